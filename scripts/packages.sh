@@ -1,0 +1,29 @@
+# Debian 12 packages, and the one routine that installs the missing ones. Sourced by the scripts at
+# the root of the repository.
+
+BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcanberra-dev
+                fonts-dejavu-core qt6-gtk-platformtheme)
+TEST_PACKAGES=(pulseaudio pulseaudio-utils fiu-utils libfiu-dev xvfb xauth xdotool procps)
+BENCH_PACKAGES=(libbenchmark-dev)
+
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Quillbox needs these Debian packages; install them as root, then run this again:" >&2
+        echo "  apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing ${missing[*]}" >&2
+    DEBIAN_FRONTEND=noninteractive apt-get update -q >&2
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
+}
+
+jobs_for_build() {
+    nproc 2>/dev/null || echo 2
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Text files are written as UTF-8 with CR LF line ends. Files made on the old desktop are single-byte
+// Windows-1252; a file that is not valid UTF-8 is read as that, so no byte a user wrote is lost.
+bool isValidUtf8(const QByteArray &bytes);
+QString decodeWindows1252(const QByteArray &bytes);
+QString decodeText(const QByteArray &bytes);
+
+// Splits at CR LF, LF or lone CR. A final line end does not start a further line, so "a\r\n" is one
+// line and "" is none.
+QList<QByteArray> splitLines(const QByteArray &bytes);
+
+// Joins lines with CR LF after every line, the last included.
+QByteArray joinLinesCrLf(const QStringList &lines);

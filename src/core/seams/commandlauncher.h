@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Starts another program, detached, never through a shell.
+class CommandLauncher
+{
+public:
+    virtual ~CommandLauncher() = default;
+    virtual bool startDetached(const QString &program, const QStringList &arguments) = 0;
+    // Opens a file or folder in the desktop's default application.
+    virtual bool openPath(const QString &path) = 0;
+};

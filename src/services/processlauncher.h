@@ -1,0 +1,10 @@
+#pragma once
+
+#include "seams/commandlauncher.h"
+
+class ProcessLauncher final : public CommandLauncher
+{
+public:
+    bool startDetached(const QString &program, const QStringList &arguments) override;
+    bool openPath(const QString &path) override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "services/canberrasoundplayer.h"
+#include "services/defaultprinting.h"
+#include "services/dialogmessageboxes.h"
+#include "services/mersennerandom.h"
+#include "services/processlauncher.h"
+#include "services/services.h"
+#include "services/systemclock.h"
+#include "services/systemtrayicon.h"
+
+// The real implementation of every seam, owned in one place for the life of the program.
+class ProductionServices
+{
+public:
+    explicit ProductionServices(const QIcon &trayIcon) : m_trayIcon(trayIcon) {}
+
+    Services services()
+    {
+        return Services{m_messageBoxes, m_soundPlayer, m_launcher, m_trayIcon, m_printing, m_clock, m_random};
+    }
+
+private:
+    DialogMessageBoxes m_messageBoxes;
+    CanberraSoundPlayer m_soundPlayer;
+    ProcessLauncher m_launcher;
+    SystemTrayIcon m_trayIcon;
+    DefaultPrinting m_printing;
+    SystemClock m_clock;
+    MersenneRandom m_random;
+};

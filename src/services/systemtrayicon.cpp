@@ -1,0 +1,41 @@
+#include "services/systemtrayicon.h"
+
+SystemTrayIcon::SystemTrayIcon(const QIcon &icon, QObject *parent) : TrayIcon(parent), m_icon(icon)
+{
+    connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        switch (reason) {
+        case QSystemTrayIcon::Trigger:
+            Q_EMIT activated(513);
+            break;
+        case QSystemTrayIcon::DoubleClick:
+            Q_EMIT activated(515);
+            break;
+        case QSystemTrayIcon::Context:
+            Q_EMIT activated(517);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+bool SystemTrayIcon::isAvailable() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void SystemTrayIcon::show(const QString &toolTip)
+{
+    m_icon.setToolTip(toolTip);
+    m_icon.show();
+}
+
+void SystemTrayIcon::hide()
+{
+    m_icon.hide();
+}
+
+bool SystemTrayIcon::isShown() const
+{
+    return m_icon.isVisible();
+}

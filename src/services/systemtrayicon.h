@@ -1,0 +1,20 @@
+#pragma once
+
+#include "seams/trayicon.h"
+
+#include <QSystemTrayIcon>
+
+class SystemTrayIcon final : public TrayIcon
+{
+    Q_OBJECT
+public:
+    explicit SystemTrayIcon(const QIcon &icon, QObject *parent = nullptr);
+
+    bool isAvailable() const override;
+    void show(const QString &toolTip) override;
+    void hide() override;
+    bool isShown() const override;
+
+private:
+    QSystemTrayIcon m_icon;
+};
