@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+// The fifteen three-face buttons of the main window; dialogs' OK and Cancel wear Ok and Cancel.
+enum class SkinButton
+{
+    End,
+    Min,
+    Op,
+    Date,
+    View,
+    Hide,
+    About,
+    Help,
+    Add,
+    Edit,
+    Del,
+    Lock,
+    Print,
+    Ok,
+    Cancel,
+};
+inline constexpr int SkinButtonCount = 15;
+
+enum class ButtonFace
+{
+    Normal = 0,
+    Lit = 1,
+    Sunk = 2,
+};
+
+// Every single picture of the skin.
+enum class SkinPicture
+{
+    Content,           // bt_content, "Note Content", 90 x 50
+    Sub,               // bt_sub, 90 x 30
+    TitleEmblem,       // title0, 31 x 30
+    TitleWord,         // title1, the word QUILLBOX
+    TitleBar,          // Image1, the 8 x 8 bar pattern, stretched
+    SplashEmblem,      // splash Image1(0), 43 x 41
+    SplashWord,        // splash Image1(1), 124 x 41
+    SplashBar,         // splash Image1(2), stretched
+    CaptionLock,       // dialog captions
+    CaptionSearch,
+    CaptionSound,
+    CaptionSoundDirectory,
+    CaptionFont,
+    CaptionProperties,
+    MessageMax,        // msg_max, 266 x 51
+    MessageSelect,     // msg_select, 194 x 21
+    MessageDelete,     // msg_del, 169 x 21
+    Emblem,            // the 144 x 144 emblem of the picture animation
+    StillPicture,      // the two fallback still pictures of the picture animation
+    StillPicture2,
+};
+
+// Loads every picture of the skin once, from the SVG sources compiled in under ":/assets/",
+// rendered at the screen's device pixel ratio so they stay crisp at 1x and 2x. Sizes are logical
+// pixels.
+class Skin final
+{
+public:
+    explicit Skin(qreal devicePixelRatio);
+
+    static QSize buttonSize(SkinButton button);
+    static QSize pictureSize(SkinPicture picture);
+    static int dateGlyphWidth(int glyphCode); // glyph codes 0..12, all 30 pixels high
+    static constexpr int DateGlyphCount = 13;
+    static constexpr int DateGlyphHeight = 30;
+
+    QPixmap buttonFace(SkinButton button, ButtonFace face) const;
+    QPixmap picture(SkinPicture picture) const;
+    QPixmap dateGlyph(int glyphCode) const; // code 12, the blank, is a null pixmap
+    QIcon programIcon() const;
+
+private:
+    qreal m_devicePixelRatio;
+    QHash<int, QPixmap> m_faces;
+    QHash<int, QPixmap> m_pictures;
+    QList<QPixmap> m_dateGlyphs;
+    QIcon m_programIcon;
+};
