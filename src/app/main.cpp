@@ -1,7 +1,13 @@
+#include "app/quillboxapplication.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("quillbox"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quillbox"));
+    QApplication::setApplicationVersion(QStringLiteral(QUILLBOX_VERSION));
+    QApplication::setQuitOnLastWindowClosed(false);
+    return runQuillbox(app);
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct CommandLine
+{
+    QString dataDirectory; // from --dir, empty when not given
+};
+
+struct CommandLineOutcome
+{
+    std::optional<CommandLine> run; // empty: the program ends with exitCode after printing output
+    int exitCode = 0;
+    QString output;
+};
+
+// quillbox [--dir DIR] [--help] [--version]
+CommandLineOutcome parseCommandLine(const QStringList &arguments);

@@ -1,0 +1,38 @@
+#include "app/quillboxapplication.h"
+
+#include "app/commandline.h"
+#include "forms/startform.h"
+#include "services/productionservices.h"
+#include "skin/skin.h"
+#include "startup/datadirectory.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+int runQuillbox(QApplication &app)
+{
+    const CommandLineOutcome outcome = parseCommandLine(QApplication::arguments());
+    if (!outcome.run) {
+        std::fputs(outcome.output.toLocal8Bit().constData(), outcome.exitCode == 0 ? stdout : stderr);
+        return outcome.exitCode;
+    }
+    const QString dataDirectory =
+        chooseDataDirectory(outcome.run->dataDirectory, QApplication::applicationDirPath(),
+                            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    QString error;
+    if (!prepareDataDirectory(dataDirectory, &error)) {
+        std::fprintf(stderr, "quillbox: cannot use the data directory: %s\n", error.toLocal8Bit().constData());
+        return 1;
+    }
+
+    const Skin skin(app.primaryScreen() ? app.primaryScreen()->devicePixelRatio() : 1.0);
+    QApplication::setWindowIcon(skin.programIcon());
+    ProductionServices production(skin.programIcon());
+    StartForm splash(skin);
+    splash.start();
+    splash.stop();
+    return 0;
+}
