@@ -94,7 +94,9 @@ void DateStrip::draw(const DateFrame &frame)
 
 void DateStrip::mousePressEvent(QMouseEvent *event)
 {
-    if (m_clickButton == Qt::NoButton)
+    // The first button of a press decides the click; a fresh press starts over, even when an earlier
+    // release never arrived because the strip was disabled in between.
+    if (event->buttons() == event->button())
         m_clickButton = event->button();
     Q_EMIT mousePressed(event->button(), event->modifiers(), event->position().toPoint());
 }

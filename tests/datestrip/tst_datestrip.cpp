@@ -56,6 +56,7 @@ class TestDateStrip final : public QObject
     void clicksStepThroughEveryMode();
     void clickNeedsPressAndReleaseOnTheStrip_data();
     void clickNeedsPressAndReleaseOnTheStrip();
+    void lostReleaseDoesNotBlockTheNextClick();
     void mouseEventsPassOnToTheDateButton();
     void clickDuringAnUpdateIsNotOverdrawn();
 
@@ -185,6 +186,21 @@ void TestDateStrip::clickNeedsPressAndReleaseOnTheStrip()
     QTest::mousePress(m_strip, button, {}, QPoint(60, 15));
     QTest::mouseRelease(m_strip, button, {}, release);
     QCOMPARE(m_dateMode, modeAfter);
+}
+
+void TestDateStrip::lostReleaseDoesNotBlockTheNextClick()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // The main window disables the strip while it works; a release in that time never arrives.
+    QTest::mousePress(m_strip, Qt::LeftButton, {}, QPoint(60, 15));
+    m_strip->setEnabled(false);
+    QTest::mouseRelease(m_strip, Qt::LeftButton, {}, QPoint(60, 15));
+    m_strip->setEnabled(true);
+    QCOMPARE(m_dateMode, 0);
+
+    QTest::mouseClick(m_strip, Qt::RightButton, {}, QPoint(60, 15));
+    QCOMPARE(m_dateMode, 1);
 }
 
 void TestDateStrip::mouseEventsPassOnToTheDateButton()
