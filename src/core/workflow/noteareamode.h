@@ -20,6 +20,8 @@ struct NoteAreaControlLook
     bool visible = false;
     bool enabled = false;
     bool readOnly = false; // only the two text boxes use it
+
+    bool operator==(const NoteAreaControlLook &) const = default;
 };
 
 struct NoteAreaLook
