@@ -6,7 +6,7 @@
 
 struct ControlState
 {
-    bool visible = false; // the control's own visibility within the window, not its parents'
+    bool visible = false; // seen in the window, its panel included (QWidget::isVisibleTo(window))
     bool enabled = false;
 
     bool usable() const { return visible && enabled; }
