@@ -1,0 +1,100 @@
+#include "workflow/mainkeys.h"
+
+namespace {
+
+KeyAction showOrHideNotes(const MainKeyState &state)
+{
+    return state.btView.visible ? KeyAction::ViewNotes : KeyAction::HideNotes;
+}
+
+KeyAction altMoveAction(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return KeyAction::MoveUp;
+    case Qt::Key_Down:
+        return KeyAction::MoveDown;
+    case Qt::Key_Home:
+        return KeyAction::MoveToFirst;
+    case Qt::Key_End:
+        return KeyAction::MoveToLast;
+    default:
+        return KeyAction::None;
+    }
+}
+
+} // namespace
+
+KeyAction mainWindowKeyAction(int key, Qt::KeyboardModifiers modifiers, const MainKeyState &s)
+{
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const auto altKey = [&](Qt::Key k) { return alt && key == k; };
+    const bool okAlone = s.btOk.visible && !s.btCancel.visible;
+    const bool okAndCancel = s.btOk.visible && s.btCancel.visible;
+
+    if (altKey(Qt::Key_F4))
+        return KeyAction::CloseProgram;
+    if ((key == Qt::Key_Delete || altKey(Qt::Key_D)) && s.panel1.visible && s.btDel.usable())
+        return KeyAction::Delete;
+    if (altKey(Qt::Key_H) && s.btHelp.usable())
+        return KeyAction::QuickHelp;
+    if (key == Qt::Key_F2 && s.list1.usable())
+        return KeyAction::ListMenu;
+    if (key == Qt::Key_F3 && s.list1.usable())
+        return KeyAction::SubjectSearch;
+    if (key == Qt::Key_F12 && okAndCancel)
+        return KeyAction::Cancel;
+    if (key == Qt::Key_F9 && s.btOk.visible)
+        return KeyAction::Ok;
+    if (key == Qt::Key_F12 && okAlone)
+        return KeyAction::Ok;
+    if (key == Qt::Key_Escape && s.notesHidden && s.btShow.usable() && s.btView.visible)
+        return KeyAction::ViewNotes;
+    if (key == Qt::Key_Escape && okAndCancel)
+        return KeyAction::Cancel;
+    if ((key == Qt::Key_Escape || enter) && okAlone)
+        return KeyAction::Ok;
+    // Enter reaches the rows below only outside the options panel and the delete confirmation.
+    if (enter && (s.panelMode == PanelMode::Options || s.pendingAction == PendingAction::DeleteConfirm))
+        return KeyAction::Ok;
+    if (key == Qt::Key_F7 && s.btShow.visible && s.btView.usable())
+        return KeyAction::NextAnimation;
+    if (key == Qt::Key_F6)
+        return KeyAction::NewAnimation;
+    if (key == Qt::Key_F5 && s.btShow.usable())
+        return showOrHideNotes(s);
+    if (key == Qt::Key_F8)
+        return KeyAction::Repaint;
+    if (((key == Qt::Key_F4 && !alt) || (enter && alt)) && s.noteSelected && s.list1.usable())
+        return KeyAction::Properties;
+    if (altKey(Qt::Key_M) && s.btMin.usable())
+        return KeyAction::Minimize;
+    if (altKey(Qt::Key_O) && s.btOp.usable())
+        return KeyAction::Options;
+    if (altKey(Qt::Key_P) && s.panel2.visible && s.btPrint.usable())
+        return KeyAction::Print;
+    if (altKey(Qt::Key_E) && s.panel1.visible && s.btEdit.usable())
+        return KeyAction::Edit;
+    if (altKey(Qt::Key_A) && s.panel1.visible && s.btAdd.usable())
+        return KeyAction::Add;
+    if (altKey(Qt::Key_B) && s.btAbout.usable())
+        return KeyAction::About;
+    if (altKey(Qt::Key_S) && s.btDate.usable())
+        return KeyAction::DateButton;
+    if (altKey(Qt::Key_N) && s.btShow.usable())
+        return showOrHideNotes(s);
+    if ((altKey(Qt::Key_X) || altKey(Qt::Key_G)) && s.btEnd.visible)
+        return KeyAction::EndButton;
+    if (altKey(Qt::Key_I) && s.list1.usable())
+        return KeyAction::FocusList;
+    if (altKey(Qt::Key_K) && s.btOk.usable())
+        return KeyAction::Ok;
+    if (altKey(Qt::Key_C) && s.btCancel.usable())
+        return KeyAction::Cancel;
+    if (altKey(Qt::Key_L) && s.btLock.usable())
+        return KeyAction::Lock;
+    if (alt && s.list1.usable())
+        return altMoveAction(key);
+    return KeyAction::None;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "workflow/noteareastate.h"
+
+#include <QtCore/qnamespace.h>
+
+struct ControlState
+{
+    bool visible = false; // seen in the window, its panel included (QWidget::isVisibleTo(window))
+    bool enabled = false;
+
+    bool usable() const { return visible && enabled; }
+};
+
+// What the main window's key handler reads before it maps a key.
+struct MainKeyState
+{
+    ControlState panel1;
+    ControlState panel2;
+    ControlState list1;
+    ControlState btAdd;
+    ControlState btEdit;
+    ControlState btDel;
+    ControlState btLock;
+    ControlState btPrint;
+    ControlState btOk;
+    ControlState btCancel;
+    ControlState btHelp;
+    ControlState btShow;
+    ControlState btView;
+    ControlState btMin;
+    ControlState btOp;
+    ControlState btAbout;
+    ControlState btDate;
+    ControlState btEnd;
+    PanelMode panelMode = PanelMode::Notes;
+    PendingAction pendingAction = PendingAction::None;
+    bool notesHidden = false;
+    bool noteSelected = false;
+};
+
+enum class KeyAction
+{
+    None,
+    CloseProgram,
+    Delete,
+    QuickHelp,
+    ListMenu,
+    SubjectSearch,
+    Ok,
+    Cancel,
+    ViewNotes,
+    HideNotes,
+    NextAnimation,
+    NewAnimation,
+    Repaint,
+    Properties,
+    Minimize,
+    Options,
+    Print,
+    Edit,
+    Add,
+    About,
+    DateButton,
+    EndButton,
+    FocusList,
+    Lock,
+    MoveUp,
+    MoveDown,
+    MoveToFirst,
+    MoveToLast,
+};
+
+// The main window's key table: the first row whose key and condition match decides. Only Alt counts
+// among the modifiers, so Ctrl+F9 is F9 and Shift+Delete is Delete. The key is never consumed: the
+// focused control still receives it, and every picture button returns to its normal face afterwards.
+KeyAction mainWindowKeyAction(int key, Qt::KeyboardModifiers modifiers, const MainKeyState &state);

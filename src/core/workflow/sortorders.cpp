@@ -1,0 +1,43 @@
+#include "workflow/sortorders.h"
+
+#include "store/noterecord.h"
+
+const QList<SortOrder> &sortOrders()
+{
+    static const QList<SortOrder> orders{
+        {1, QStringLiteral("MnuSortSubjectAscending"), QStringLiteral("by S&ubject - Ascending"),
+         SortKey::Subject, true},
+        {2, QStringLiteral("MnuSortSubjectDescending"), QStringLiteral("by Su&bject - Descending"),
+         SortKey::Subject, false},
+        {3, QStringLiteral("MnuSortCreationAscending"), QStringLiteral("by &Creation Date - Ascending"),
+         SortKey::Created, true},
+        {4, QStringLiteral("MnuSortCreationDescending"), QStringLiteral("by Cre&ation Date - Descending"),
+         SortKey::Created, false},
+        {5, QStringLiteral("MnuSortModificationAscending"),
+         QStringLiteral("by &Last Modification Date - Ascending"), SortKey::Modified, true},
+        {6, QStringLiteral("MnuSortModificationDescending"),
+         QStringLiteral("by Las&t Modification Date - Descending"), SortKey::Modified, false},
+    };
+    return orders;
+}
+
+const SortOrder *findSortOrder(int number)
+{
+    const QList<SortOrder> &orders = sortOrders();
+    if (number < 1 || number > orders.size())
+        return nullptr;
+    return &orders[number - 1];
+}
+
+const QString &sortKeyText(const NoteRecord &note, SortKey key)
+{
+    switch (key) {
+    case SortKey::Created:
+        return note.created;
+    case SortKey::Modified:
+        return note.modified;
+    case SortKey::Subject:
+        break;
+    }
+    return note.subject;
+}
