@@ -28,34 +28,35 @@ bool syncDirectory(const QString &dir)
 
 } // namespace
 
-WriteResult writeFileSafely(const QString &path, const QByteArray &data)
+WriteResult writeFileSafely(const QString &path, const QByteArray &data, Durability durability)
 {
+    const bool synced = durability == Durability::Synced;
     QSaveFile file(path);
+    const auto abandon = [&file](const QString &reason) {
+        file.cancelWriting();
+        return WriteResult{false, reason};
+    };
     // A file that already exists keeps its permissions (QSaveFile copies them); a new one is private.
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.errorString()};
-    if (!QFileInfo::exists(path))
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-
-    if (file.write(data) != data.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, reason};
-    }
-    if (::fsync(file.handle()) != 0) {
-        const QString reason = systemError(errno);
-        file.cancelWriting();
-        return {false, reason};
-    }
+    if (!QFileInfo::exists(path) && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return abandon(file.errorString());
+    if (file.write(data) != data.size() || !file.flush())
+        return abandon(file.errorString());
+    if (synced && ::fsync(file.handle()) != 0)
+        return abandon(systemError(errno));
     if (!file.commit() || file.error() != QFileDevice::NoError)
         return {false, file.errorString()};
-    syncDirectory(QFileInfo(path).absolutePath());
+    if (synced)
+        syncDirectory(QFileInfo(path).absolutePath());
     return {true, {}};
 }
 
 void removeLeftoverTemporaryFiles(const QString &dir)
 {
-    // QSaveFile names its temporary files "<name>.XXXXXX" beside the target.
+    // QSaveFile (Qt 6.4) writes into an unnamed O_TMPFILE file and on commit links it as
+    // "<name>.XXXXXX" beside the target before renaming it over the target; where the file system
+    // lacks O_TMPFILE, that named file exists for the whole save. A kill in between leaves it behind.
     const QDir directory(dir);
     const QStringList patterns{QStringLiteral("*.nte.??????"), QStringLiteral("quillbox.ini.??????")};
     const QStringList leftovers = directory.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System);

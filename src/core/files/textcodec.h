@@ -10,9 +10,15 @@ bool isValidUtf8(const QByteArray &bytes);
 QString decodeWindows1252(const QByteArray &bytes);
 QString decodeText(const QByteArray &bytes);
 
+// The byte a character has in Windows-1252 where it has one there, else its Unicode code point.
+uint windows1252Code(char32_t character);
+
 // Splits at CR LF, LF or lone CR. A final line end does not start a further line, so "a\r\n" is one
-// line and "" is none.
-QList<QByteArray> splitLines(const QByteArray &bytes);
+// line and "" is none. With maxLines >= 0, stops after that many lines.
+QList<QByteArray> splitLines(const QByteArray &bytes, qsizetype maxLines = -1);
+
+// Turns every line end (CR LF, LF or lone CR) into CR LF.
+QByteArray withCrLfLineEnds(const QByteArray &bytes);
 
 // Joins lines with CR LF after every line, the last included.
 QByteArray joinLinesCrLf(const QStringList &lines);

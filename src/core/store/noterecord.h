@@ -4,6 +4,9 @@
 
 inline constexpr int KeyBlockLength = 13;
 
+// Stands for a note without subject wherever one is shown.
+inline constexpr QStringView NoSubjectText = u"-- no subject --";
+
 // One note in memory: its header only. The content lives in the note file and is read on demand.
 struct NoteRecord
 {
@@ -13,6 +16,9 @@ struct NoteRecord
     QString modified; // stamp, or empty
     bool isProtected = false;
     QString keyBlock = QString(KeyBlockLength, QLatin1Char(' '));
+
+    // What the note list shows for this note.
+    QString listSubject() const { return subject.isEmpty() ? NoSubjectText.toString() : subject; }
 
     bool operator==(const NoteRecord &) const = default;
 };

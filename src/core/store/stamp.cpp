@@ -1,0 +1,13 @@
+#include "store/stamp.h"
+
+#include "seams/clock.h"
+
+QString stampOf(const QDateTime &dateTime)
+{
+    return dateTime.toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+QString NowStamp(const Clock &clock)
+{
+    return stampOf(clock.now());
+}
