@@ -1,6 +1,6 @@
 #include "settings/applysettings.h"
 #include "settings/writesettings.h"
-#include "settingstestfiles.h"
+#include "settingstestsupport.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -54,19 +54,6 @@ void putNoteFiles(const DataDirectory &dir, const QStringList &fileBaseNames)
 }
 
 } // namespace
-
-// Printed when two settings differ: the whole state in the file's own form, plus the position.
-char *toString(const Settings &settings)
-{
-    const WindowState window{0,
-                             0,
-                             {settings.font_name, double(settings.font_size)},
-                             {settings.font_name1, double(settings.font_size1)}};
-    QByteArray text = settingsFileBytes(settings, {}, {}, window);
-    text +=
-        "last_x " + QByteArray::number(settings.last_x) + " last_y " + QByteArray::number(settings.last_y);
-    return qstrdup(text.constData());
-}
 
 using SettingsChange = std::function<void(Settings &)>;
 Q_DECLARE_METATYPE(SettingsChange)

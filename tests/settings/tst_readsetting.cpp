@@ -1,5 +1,5 @@
 #include "settings/settingsfile.h"
-#include "settingstestfiles.h"
+#include "settingstestsupport.h"
 
 #include <QTest>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/writesettings.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -65,3 +67,16 @@ class UnreadableFile
   private:
     static constexpr uid_t NobodyId = 65534;
 };
+
+// Printed when two settings differ: the whole state in the file's own form, plus the position.
+inline char *toString(const Settings &settings)
+{
+    const WindowState window{0,
+                             0,
+                             {settings.font_name, double(settings.font_size)},
+                             {settings.font_name1, double(settings.font_size1)}};
+    QByteArray text = settingsFileBytes(settings, {}, {}, window);
+    text +=
+        "last_x " + QByteArray::number(settings.last_x) + " last_y " + QByteArray::number(settings.last_y);
+    return qstrdup(text.constData());
+}
