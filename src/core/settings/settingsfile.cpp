@@ -1,0 +1,48 @@
+#include "settings/settingsfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+QString settingsFilePath(const QString &appDirectory)
+{
+    return appDirectory + QStringLiteral("quillbox.ini");
+}
+
+SettingsFileContent readSettingsFile(const QString &appDirectory)
+{
+    const QString path = settingsFilePath(appDirectory);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {SettingsFileContent::Status::Missing, {}, {}};
+    if (!info.isFile())
+        return {SettingsFileContent::Status::Unreadable,
+                {},
+                QStringLiteral("%1 is not a regular file").arg(path)};
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {SettingsFileContent::Status::Unreadable, {}, file.errorString()};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {SettingsFileContent::Status::Unreadable, {}, file.errorString()};
+    return {SettingsFileContent::Status::Read, bytes, {}};
+}
+
+QString settingText(const IniFile &file, QStringView section, QStringView key, const QString &defaultValue)
+{
+    const std::optional<QString> value = file.value(section, key);
+    if (!value || value->isEmpty())
+        return defaultValue;
+    if (value->compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("true");
+    if (value->compare(QLatin1String("no"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("false");
+    return *value;
+}
+
+QString ReadSetting(const QString &appDirectory, QStringView section, QStringView key,
+                    const QString &defaultValue)
+{
+    const SettingsFileContent content = readSettingsFile(appDirectory);
+    return settingText(IniFile(IniFile::decodeLines(content.bytes)), section, key, defaultValue);
+}
