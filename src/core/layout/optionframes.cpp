@@ -1,0 +1,27 @@
+#include "layout/optionframes.h"
+
+#include "layout/mainlayout.h"
+#include "layout/twipsscale.h"
+
+#include <algorithm>
+
+OptionFramePlaces placeOptionFrames(const MainLayout &layout, QSize screenFrame, QSize fontFrame,
+                                    QSize dateFrame)
+{
+    const int areaLeft = layout.image1.left();
+    const int areaTop = layout.btShow.top();
+    const int areaWidth = layout.hBar1.left() + layout.hBar1.width() - layout.panel1.left();
+    const int areaHeight = layout.panel2.top() + layout.panel2.height() - layout.panel1.top();
+    const int mx = std::max(0, intPart((areaWidth - fontFrame.width()) / 2.0));
+    const int my = std::max(
+        0, intPart((areaHeight - screenFrame.height() - fontFrame.height() - dateFrame.height()) / 4.0));
+
+    OptionFramePlaces places;
+    places.screenFrame =
+        QRect(QPoint(areaLeft + areaWidth - mx - screenFrame.width(), areaTop + my), screenFrame);
+    places.fontFrame =
+        QRect(QPoint(areaLeft + mx, places.screenFrame.top() + screenFrame.height() + my), fontFrame);
+    places.dateFrame =
+        QRect(QPoint(areaLeft + mx, places.fontFrame.top() + fontFrame.height() + my), dateFrame);
+    return places;
+}
