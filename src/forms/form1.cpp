@@ -361,16 +361,21 @@ void Form1::drawFrameBorder()
         setFrameBorderVisible(*this, false);
 }
 
+void Form1::closeForGood()
+{
+    m_closingForGood = true;
+    close();
+}
+
 void Form1::closeEvent(QCloseEvent *event)
 {
-    // A close from outside goes through the program's own exit, with its questions; the program
-    // closes the window itself once it has decided to end.
-    if (event->spontaneous()) {
-        event->ignore();
-        Q_EMIT closeRequested();
+    // A close from outside goes through the program's own exit, with its questions.
+    if (m_closingForGood) {
+        QWidget::closeEvent(event);
         return;
     }
-    QWidget::closeEvent(event);
+    event->ignore();
+    Q_EMIT closeRequested();
 }
 
 // ---- Layout ------------------------------------------------------------------------------------

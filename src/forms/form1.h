@@ -118,6 +118,10 @@ class Form1 final : public QWidget
     void unrollDialog();
     void focusFrontWindow();
 
+    // Closes the window for good, once the program has decided to end; every other close request
+    // only emits closeRequested().
+    void closeForGood();
+
     // Asked before a title double-click ends the program: nothing happens while busy.
     void setBusyCheck(std::function<bool()> isBusy) { m_isBusy = std::move(isBusy); }
 
@@ -172,4 +176,5 @@ class Form1 final : public QWidget
     QPointer<DialogFrame> m_openingDialog;
     int m_openingFullHeight = 0;
     std::function<bool()> m_isBusy;
+    bool m_closingForGood = false;
 };

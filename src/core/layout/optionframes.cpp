@@ -17,8 +17,9 @@ OptionFramePlaces placeOptionFrames(const MainLayout &layout, QSize screenFrame,
         0, intPart((areaHeight - screenFrame.height() - fontFrame.height() - dateFrame.height()) / 4.0));
 
     OptionFramePlaces places;
-    places.screenFrame =
-        QRect(QPoint(areaLeft + areaWidth - mx - screenFrame.width(), areaTop + my), screenFrame);
+    // Against the right edge, yet never left of the area when the area is narrower than the frame.
+    const int screenLeft = std::max(areaLeft, areaLeft + areaWidth - mx - screenFrame.width());
+    places.screenFrame = QRect(QPoint(screenLeft, areaTop + my), screenFrame);
     places.fontFrame =
         QRect(QPoint(areaLeft + mx, places.screenFrame.top() + screenFrame.height() + my), fontFrame);
     places.dateFrame =
