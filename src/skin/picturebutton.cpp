@@ -1,0 +1,85 @@
+#include "skin/picturebutton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureButton::PictureButton(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void PictureButton::setFaces(const QPixmap &normal, const QPixmap &lit, const QPixmap &sunk)
+{
+    m_faces = {normal, lit, sunk};
+    update();
+}
+
+void PictureButton::setFaces(const Skin &skin, SkinButton button)
+{
+    setFaces(skin.buttonFace(button, ButtonFace::Normal), skin.buttonFace(button, ButtonFace::Lit),
+             skin.buttonFace(button, ButtonFace::Sunk));
+}
+
+void PictureButton::setPicture(const QPixmap &picture)
+{
+    setFaces(picture, picture, picture);
+}
+
+void PictureButton::showFace(ButtonFace face)
+{
+    if (face == m_face)
+        return;
+    m_face = face;
+    update();
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    const QPixmap &pixmap = m_faces[size_t(m_face)];
+    if (pixmap.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(rect(), pixmap);
+}
+
+void PictureButton::mousePressEvent(QMouseEvent *event)
+{
+    // A second button going down while one is held changes nothing: the first one still owns it.
+    if (m_pressedButton == Qt::NoButton)
+        m_pressedButton = event->button();
+    Q_EMIT mouseDown(event->button(), event->position().toPoint());
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent *event)
+{
+    Q_EMIT mouseMove(event->position().toPoint());
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool completesPress = event->button() == m_pressedButton;
+    const bool inside = rect().contains(event->position().toPoint());
+    if (completesPress)
+        m_pressedButton = Qt::NoButton;
+    Q_EMIT mouseUp(event->button(), event->position().toPoint());
+    if (completesPress && inside)
+        deliverClick();
+}
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click still counts as a press, so its release clicks again.
+    if (m_pressedButton == Qt::NoButton)
+        m_pressedButton = event->button();
+    Q_EMIT mouseDown(event->button(), event->position().toPoint());
+    Q_EMIT doubleClicked();
+}
+
+void PictureButton::deliverClick()
+{
+    if (m_takeSecondary && m_takeSecondary())
+        Q_EMIT secondaryClicked();
+    else
+        Q_EMIT clicked();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "skin/skin.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+// An image control: shows one of three prepared faces (normal, lit, sunk), stretched to its size,
+// and reports the mouse. A click is delivered after the mouse-up when a button went down and came
+// up on this same control, whichever mouse button it was. Controls with a single picture simply
+// wear it as all three faces.
+class PictureButton final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PictureButton)
+
+  public:
+    explicit PictureButton(QWidget *parent = nullptr);
+
+    void setFaces(const QPixmap &normal, const QPixmap &lit, const QPixmap &sunk);
+    void setFaces(const Skin &skin, SkinButton button);
+    void setPicture(const QPixmap &picture);
+    void showFace(ButtonFace face);
+    ButtonFace face() const { return m_face; }
+    QPixmap currentPixmap() const { return m_faces[size_t(m_face)]; }
+
+    // Decides, at each click, whether it is the secondary action; it may clear the mark it reads.
+    void setSecondaryClickRule(std::function<bool()> takeSecondary)
+    {
+        m_takeSecondary = std::move(takeSecondary);
+    }
+
+  Q_SIGNALS:
+    void mouseDown(Qt::MouseButton button, QPoint position);
+    void mouseMove(QPoint position);
+    void mouseUp(Qt::MouseButton button, QPoint position);
+    void clicked();
+    void secondaryClicked();
+    void doubleClicked();
+
+  private:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+    void deliverClick();
+
+    std::array<QPixmap, 3> m_faces;
+    ButtonFace m_face = ButtonFace::Normal;
+    Qt::MouseButton m_pressedButton = Qt::NoButton;
+    std::function<bool()> m_takeSecondary;
+};

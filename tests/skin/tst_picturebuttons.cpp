@@ -1,0 +1,238 @@
+#include "forms/form1.h"
+#include "skin/picturebutton.h"
+#include "skin/skin.h"
+
+#include <QListWidget>
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(Qt::MouseButton)
+
+class TestPictureButtons : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Skin> m_skin;
+    std::unique_ptr<Form1> m_form;
+
+    PictureButton *button(const char *name) const
+    {
+        auto *found = m_form->findChild<PictureButton *>(QLatin1String(name));
+        if (!found)
+            qFatal("no picture button %s", name);
+        return found;
+    }
+
+    static QPoint centre(const QWidget *w) { return w->rect().center(); }
+    // The centre of another control, in the coordinates of the one the events go to.
+    static QPoint centreOf(const QWidget *target, const QWidget *receiver)
+    {
+        return receiver->mapFromGlobal(target->mapToGlobal(centre(target)));
+    }
+
+    // Every face of the fifteen buttons, named by the first letter: n normal, l lit, s sunk.
+    QString faces(std::initializer_list<const char *> names) const
+    {
+        QString text;
+        for (const char *name : names)
+            text += QLatin1Char("nls"[int(button(name)->face())]);
+        return text;
+    }
+
+  private Q_SLOTS:
+    void initTestCase()
+    {
+        // Until the artwork lands, missing pictures only warn; the faces are checked by index.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        m_skin = std::make_unique<Skin>(1.0);
+    }
+    void init()
+    {
+        m_form = std::make_unique<Form1>(*m_skin);
+        m_form->layoutMainWindow({});
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+    void cleanup() { m_form.reset(); }
+
+    void pressMoveOffAndReleaseElsewhere()
+    {
+        PictureButton *add = button("bt_add");
+        PictureButton *edit = button("bt_edit");
+        QSignalSpy addClicks(add, &PictureButton::clicked);
+        QSignalSpy editClicks(edit, &PictureButton::clicked);
+
+        QTest::mouseMove(add, centre(add));
+        QTest::mousePress(add, Qt::LeftButton, {}, centre(add));
+        QCOMPARE(faces({"bt_add", "bt_edit"}), QStringLiteral("sn"));
+        QVERIFY(m_form->mainButtonHeld());
+
+        // The pointer wanders onto another button while held: nothing changes.
+        const QPoint onEdit = centreOf(edit, add);
+        QTest::mouseMove(add, onEdit);
+        QCOMPARE(faces({"bt_add", "bt_edit"}), QStringLiteral("sn"));
+
+        QTest::mouseRelease(add, Qt::LeftButton, {}, onEdit);
+        QVERIFY(!m_form->mainButtonHeld());
+        QCOMPARE(addClicks.size(), 0);
+        QCOMPARE(editClicks.size(), 0);
+        QCOMPARE(faces({"bt_add", "bt_edit"}), QStringLiteral("sn")); // sunk until the next move
+
+        QTest::mouseMove(edit, centre(edit) + QPoint(1, 0));
+        QCOMPARE(faces({"bt_add", "bt_edit"}), QStringLiteral("nl"));
+    }
+
+    void moveFromButtonToButtonLightsOnlyTheSecond()
+    {
+        QTest::mouseMove(button("bt_op"), centre(button("bt_op")));
+        QCOMPARE(faces({"bt_op", "bt_help", "bt_end"}), QStringLiteral("lnn"));
+        QTest::mouseMove(button("bt_help"), centre(button("bt_help")));
+        QCOMPARE(faces({"bt_op", "bt_help", "bt_end"}), QStringLiteral("nln"));
+    }
+
+    void highlightCodes_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("expected"); // bt_end, bt_view, bt_del, bt_cancel
+        QTest::newRow("lit") << false << int(Form1::DelCode) << QStringLiteral("nnln");
+        QTest::newRow("sunk, not held") << false << 600 + Form1::CancelCode << QStringLiteral("nnnn");
+        QTest::newRow("sunk, held") << true << 600 + Form1::EndCode << QStringLiteral("slln");
+        QTest::newRow("lit, held") << true << int(Form1::ViewCode) << QStringLiteral("nlln");
+        QTest::newRow("unknown code resets") << false << 77 << QStringLiteral("nnnn");
+    }
+    void highlightCodes()
+    {
+        QFETCH(bool, held);
+        QFETCH(int, code);
+        m_form->highlightButton(Form1::ViewCode);
+        m_form->highlightButton(Form1::DelCode); // bt_del lit, bt_view normal again
+        m_form->highlightButton(Form1::ViewCode);
+        m_form->highlightButton(Form1::DelCode);
+        button("bt_view")->showFace(ButtonFace::Lit); // a face left over from before the hold
+        m_form->setMainButtonHeld(held);
+        m_form->highlightButton(code);
+        QTEST(faces({"bt_end", "bt_view", "bt_del", "bt_cancel"}), "expected");
+    }
+
+    void clickDelivery_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Qt::MouseButton>("mouseButton");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("secondaryClicks");
+        QTest::newRow("add, left") << QStringLiteral("bt_add") << Qt::LeftButton << 1 << 0;
+        QTest::newRow("add, right clicks like left") << QStringLiteral("bt_add") << Qt::RightButton << 1 << 0;
+        QTest::newRow("help, right") << QStringLiteral("bt_help") << Qt::RightButton << 0 << 1;
+        QTest::newRow("op, right") << QStringLiteral("bt_op") << Qt::RightButton << 0 << 1;
+        QTest::newRow("min, right") << QStringLiteral("bt_min") << Qt::RightButton << 0 << 1;
+        QTest::newRow("about, right") << QStringLiteral("bt_about") << Qt::RightButton << 0 << 1;
+        QTest::newRow("content, right") << QStringLiteral("bt_content") << Qt::RightButton << 0 << 1;
+        QTest::newRow("content, left") << QStringLiteral("bt_content") << Qt::LeftButton << 1 << 0;
+        QTest::newRow("end, middle") << QStringLiteral("bt_end") << Qt::MiddleButton << 1 << 0;
+    }
+    void clickDelivery()
+    {
+        QFETCH(QString, name);
+        QFETCH(Qt::MouseButton, mouseButton);
+        PictureButton *target = button(qPrintable(name));
+        QSignalSpy clicks(target, &PictureButton::clicked);
+        QSignalSpy secondary(target, &PictureButton::secondaryClicked);
+        QTest::mouseClick(target, mouseButton, {}, centre(target));
+        QTEST(int(clicks.size()), "clicks");
+        QTEST(int(secondary.size()), "secondaryClicks");
+        QCOMPARE(m_form->secondaryClickMark(), QStringLiteral("0")); // taken by the click
+    }
+
+    void rightClickOnHelpRunsSecondaryOnce()
+    {
+        PictureButton *help = button("bt_help");
+        QSignalSpy clicks(help, &PictureButton::clicked);
+        QSignalSpy secondary(help, &PictureButton::secondaryClicked);
+        QTest::mouseClick(help, Qt::RightButton, {}, centre(help));
+        QTest::mouseClick(help, Qt::LeftButton, {}, centre(help));
+        QCOMPARE(secondary.size(), 1);
+        QCOMPARE(clicks.size(), 1);
+    }
+
+    void rightReleaseOffTheButtonLeavesTheMarkSet()
+    {
+        // The mark is written on release even without a click; the next click of any of the five
+        // takes it (bt_about's tag keeps it in between).
+        PictureButton *op = button("bt_op");
+        const QPoint outside = centreOf(button("bt_end"), op);
+        QTest::mousePress(op, Qt::RightButton, {}, centre(op));
+        QTest::mouseRelease(op, Qt::RightButton, {}, outside);
+        QCOMPARE(button("bt_about")->property("tag").toString(), QStringLiteral("1"));
+        QSignalSpy aboutSecondary(button("bt_about"), &PictureButton::secondaryClicked);
+        QTest::mouseClick(button("bt_about"), Qt::LeftButton, {}, centre(button("bt_about")));
+        QCOMPARE(aboutSecondary.size(), 0); // its own left release wrote "0" first
+    }
+
+    void mouseMoveOverControlsResetsFaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"List1", "Text1", "Text2", "panel1", "panel2", "corner1", "corner2",
+                                 "h_bar1", "h_bar2", "msg_del", "msg_select", "bt_content", "op_screen_frame",
+                                 "op_font_frame", "op_date_frame", "Form1"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void mouseMoveOverControlsResetsFaces()
+    {
+        QFETCH(QString, name);
+        QWidget *control = name == QLatin1String("Form1") ? m_form.get() : m_form->findChild<QWidget *>(name);
+        QVERIFY(control);
+        control->show();
+        control->raise();
+        QTest::mouseMove(m_form.get(), QPoint(620, 5));
+        QTest::mouseMove(button("bt_end"), centre(button("bt_end")));
+        QCOMPARE(button("bt_end")->face(), ButtonFace::Lit);
+        QWidget *target = control;
+        if (auto *list = qobject_cast<QAbstractScrollArea *>(control))
+            target = list->viewport();
+        QTest::mouseMove(target, name == QLatin1String("Form1") ? QPoint(300, 60) : QPoint(3, 3));
+        QCOMPARE(button("bt_end")->face(), ButtonFace::Normal);
+    }
+
+    void pressOnAControlDoesNotDragTheWindow()
+    {
+        const QPoint before = m_form->pos();
+        QWidget *panel = m_form->findChild<QWidget *>(QStringLiteral("panel1"));
+        QWidget *image2 = m_form->findChild<QWidget *>(QStringLiteral("Image2"));
+        const QPoint start = panel->mapFromGlobal(image2->mapToGlobal(QPoint(5, 3)));
+        QTest::mousePress(panel, Qt::LeftButton, {}, start);
+        QTest::mouseMove(panel, start + QPoint(20, 20));
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, start + QPoint(20, 20));
+        QCOMPARE(m_form->pos(), before);
+    }
+
+    void layoutClearsTheHoldAndResets()
+    {
+        QSignalSpy reset(m_form.get(), &Form1::layoutStateReset);
+        QSignalSpy dateStrip(m_form.get(), &Form1::dateStripUpdateRequested);
+        m_form->setMainButtonHeld(true);
+        m_form->highlightButton(600 + Form1::PrintCode);
+        m_form->layoutMainWindow({});
+        QVERIFY(!m_form->mainButtonHeld());
+        QCOMPARE(button("bt_print")->face(), ButtonFace::Normal);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(dateStrip.size(), 1);
+    }
+
+    void everyCommandIsNamedForScreenReaders()
+    {
+        for (PictureButton *b : m_form->findChildren<PictureButton *>()) {
+            if (!b->objectName().startsWith(QLatin1String("bt_")) ||
+                b->objectName() == QLatin1String("bt_sub"))
+                continue;
+            QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
+            QVERIFY2(!b->accessibleDescription().isEmpty(), qPrintable(b->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(TestPictureButtons)
+#include "tst_picturebuttons.moc"
