@@ -5,8 +5,9 @@
 #include <canberra.h>
 
 namespace {
+// Every sound shares one id, so cancelling it cuts off whatever is playing.
 constexpr uint32_t SoundId = 1;
-}
+} // namespace
 
 CanberraSoundPlayer::CanberraSoundPlayer()
 {
@@ -26,17 +27,18 @@ CanberraSoundPlayer::~CanberraSoundPlayer()
 
 void CanberraSoundPlayer::play(const QString &filePath)
 {
-    if (!m_context)
-        return;
     stop();
+    if (!m_context || filePath.isEmpty())
+        return;
+    // The user's files change on disk; a cached sample would keep playing the old content.
     const QByteArray path = QFile::encodeName(filePath);
-    m_playing = ca_context_play(m_context, SoundId, CA_PROP_MEDIA_FILENAME, path.constData(),
-                                CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr) == CA_SUCCESS;
+    m_mayBePlaying = ca_context_play(m_context, SoundId, CA_PROP_MEDIA_FILENAME, path.constData(),
+                                     CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr) == CA_SUCCESS;
 }
 
 void CanberraSoundPlayer::stop()
 {
-    if (m_context && m_playing)
+    if (m_context && m_mayBePlaying)
         ca_context_cancel(m_context, SoundId);
-    m_playing = false;
+    m_mayBePlaying = false;
 }
