@@ -2,6 +2,7 @@
 
 #include "seams/soundplayer.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 struct ca_context;
@@ -14,14 +15,16 @@ class CanberraSoundPlayer final : public SoundPlayer
 {
     Q_DISABLE_COPY_MOVE(CanberraSoundPlayer)
 
-  public:
+public:
     CanberraSoundPlayer();
     ~CanberraSoundPlayer() override;
 
     void play(const QString &filePath) override;
     void stop() override;
 
-  private:
+private:
+    int startPlaying(const QByteArray &path);
+
     ca_context *m_context = nullptr;
     bool m_mayBePlaying = false;
 };

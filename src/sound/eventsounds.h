@@ -16,7 +16,7 @@ class EventSounds final
 {
     Q_DISABLE_COPY_MOVE(EventSounds)
 
-  public:
+public:
     // soundOn answers the sound option as it stands at the moment of each event.
     EventSounds(SoundPlayer &player, const SoundTable &table, std::function<bool()> soundOn);
 
@@ -43,7 +43,7 @@ class EventSounds final
     // Ends the hold, before the main window shows.
     void releaseStartSoundHold();
 
-  private:
+private:
     SoundPlayer &m_player;
     const SoundTable &m_table;
     std::function<bool()> m_soundOn;

@@ -14,7 +14,7 @@ class TestEventSounds final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void init();
     void eventPlaysItsActiveFileOnlyWhenSoundsAreOn_data();
     void eventPlaysItsActiveFileOnlyWhenSoundsAreOn();
@@ -27,7 +27,7 @@ class TestEventSounds final : public QObject
     void optionsPanelOkFollowsTheTickedBoxAndWorkingFile_data();
     void optionsPanelOkFollowsTheTickedBoxAndWorkingFile();
 
-  private:
+private:
     FakeSoundPlayer m_player;
     SoundTable m_table;
     bool m_soundOn = true;

@@ -9,7 +9,7 @@ class TestSoundTable final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void eventsHaveTheirNamesAndKeys();
     void numbersOutsideTheEventsNameNoEvent();
     void activeFilesRoundTrip_data();

@@ -12,7 +12,7 @@
 // the sound dialog's Cancel returns to. An empty path means no sound.
 class SoundTable final
 {
-  public:
+public:
     enum class Column : int
     {
         Active = 0,
@@ -39,7 +39,7 @@ class SoundTable final
     // Closing the options panel: the working and snapshot columns are emptied.
     void stopEditing();
 
-  private:
+private:
     using ColumnFiles = std::array<QString, SoundEventCount>;
 
     ColumnFiles &column(Column which);
