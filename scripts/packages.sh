@@ -1,7 +1,7 @@
 # Debian 12 packages, and the one routine that installs the missing ones. Sourced by the scripts at
 # the root of the repository.
 
-BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcanberra-dev
+BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcanberra-dev libcanberra-pulse
                 fonts-dejavu-core qt6-gtk-platformtheme)
 TEST_PACKAGES=(pulseaudio pulseaudio-utils fiu-utils libfiu-dev xvfb xauth xdotool procps)
 BENCH_PACKAGES=(libbenchmark-dev)
