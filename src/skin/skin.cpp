@@ -1,64 +1,224 @@
 #include "skin/skin.h"
 
+#include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
 namespace {
 
-struct ButtonArt
+// A picture's source: a whole SVG file, or one group of a file that holds several pictures.
+struct Art
 {
     const char *file;
     QSize size;
+    const char *element = nullptr;
 };
 
-const ButtonArt &buttonArt(SkinButton button)
+const Art &buttonArt(SkinButton button)
 {
-    static const ButtonArt art[SkinButtonCount] = {
-        {"bt_end", {150, 30}},  {"bt_min", {150, 30}},   {"bt_op", {150, 30}},    {"bt_date", {45, 30}},
-        {"bt_view", {150, 30}}, {"bt_hide", {150, 30}},  {"bt_about", {150, 30}}, {"bt_help", {150, 30}},
-        {"bt_add", {90, 30}},   {"bt_edit", {90, 30}},   {"bt_del", {90, 35}},    {"bt_lock", {90, 30}},
-        {"bt_print", {90, 30}}, {"bt_ok", {120, 30}},    {"bt_cancel", {120, 30}},
+    static const Art art[SkinButtonCount] = {
+        {"bt_end", {150, 30}},  {"bt_min", {150, 30}},  {"bt_op", {150, 30}},     {"bt_date", {45, 30}},
+        {"bt_view", {150, 30}}, {"bt_hide", {150, 30}}, {"bt_about", {150, 30}},  {"bt_help", {150, 30}},
+        {"bt_add", {90, 30}},   {"bt_edit", {90, 30}},  {"bt_del", {90, 35}},     {"bt_lock", {90, 30}},
+        {"bt_print", {90, 30}}, {"bt_ok", {120, 30}},   {"bt_cancel", {120, 30}},
     };
     return art[int(button)];
 }
 
-struct PictureArt
+// The main window's title shows the splash's emblem, word and bar; the dialogs' titles show the
+// small emblem and the bar pattern. A caption is as wide as the gap its dialog leaves between the
+// emblem and the bar. The bar pattern is drawn at the height the titles show it, so that
+// stretching it along the bar never blurs it.
+const Art &pictureArt(SkinPicture picture)
 {
-    const char *file;
-    QSize size;
-};
-
-const PictureArt &pictureArt(SkinPicture picture)
-{
-    static const PictureArt art[] = {
-        {"bt_content", {90, 50}},       {"bt_sub", {90, 30}},
-        {"title_emblem", {31, 30}},     {"title_word", {124, 30}},
-        {"title_bar", {8, 8}},          {"splash_emblem", {43, 41}},
-        {"splash_word", {124, 41}},     {"splash_bar", {17, 41}},
-        {"caption_lock", {200, 24}},    {"caption_search", {200, 24}},
-        {"caption_sound", {200, 24}},   {"caption_sound_directory", {200, 24}},
-        {"caption_font", {200, 24}},    {"caption_properties", {200, 24}},
-        {"msg_max", {266, 51}},         {"msg_select", {194, 21}},
-        {"msg_del", {169, 21}},         {"emblem", {144, 144}},
-        {"still1", {640, 480}},         {"still2", {640, 480}},
+    static const Art art[] = {
+        {"bt_content", {90, 50}},
+        {"bt_sub", {90, 30}},
+        {"small_emblem", {31, 30}},
+        {"title_word", {124, 41}},
+        {"title_bar", {8, 30}},
+        {"small_emblem", {43, 41}},
+        {"title_word", {124, 41}},
+        {"splash_bar", {17, 41}},
+        {"captions", {86, 30}, "caption_lock"},
+        {"captions", {86, 30}, "caption_search"},
+        {"captions", {136, 30}, "caption_sound"},
+        {"captions", {136, 30}, "caption_sound_directory"},
+        {"captions", {47, 30}, "caption_font"},
+        {"captions", {166, 30}, "caption_properties"},
+        {"msg_max", {266, 51}},
+        {"msg_select", {194, 21}},
+        {"msg_del", {169, 21}},
+        {"emblem", {144, 144}},
+        {"still1", {640, 480}},
+        {"still2", {640, 480}},
     };
     return art[int(picture)];
 }
 
 constexpr int GlyphWidths[Skin::DateGlyphCount] = {11, 8, 11, 11, 11, 10, 11, 10, 11, 11, 7, 10, 7};
 
-QPixmap renderSvg(const QString &name, QSize size, qreal ratio)
+QImage blankImage(QSize pixels)
 {
-    QSvgRenderer renderer(QStringLiteral(":/assets/%1.svg").arg(name));
-    if (!renderer.isValid())
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// Parses each SVG file once, however many pictures it holds.
+class SvgSources final
+{
+  public:
+    QImage render(const char *file, QSize pixels, const char *element = nullptr)
+    {
+        QSvgRenderer &renderer = rendererFor(QLatin1String(file));
+        if (!renderer.isValid() || (element && !renderer.elementExists(QLatin1String(element))))
+            return {};
+        QImage image = blankImage(pixels);
+        QPainter painter(&image);
+        if (element)
+            renderer.render(&painter, QLatin1String(element), QRectF(QPointF(0, 0), pixels));
+        else
+            renderer.render(&painter);
+        return image;
+    }
+
+  private:
+    QSvgRenderer &rendererFor(const QString &file)
+    {
+        std::unique_ptr<QSvgRenderer> &renderer = m_renderers[file];
+        if (!renderer)
+            renderer = std::make_unique<QSvgRenderer>(QStringLiteral(":/assets/%1.svg").arg(file));
+        return *renderer;
+    }
+
+    std::map<QString, std::unique_ptr<QSvgRenderer>> m_renderers;
+};
+
+QPixmap toPixmap(QImage image, qreal ratio)
+{
+    if (image.isNull())
         return {};
-    QPixmap pixmap(size * ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
+}
+
+// Applies a function to every pixel of a premultiplied image, in place.
+template <typename PixelFunction> void forEachPixel(QImage &image, PixelFunction function)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::transform(line, line + image.width(), line, function);
+    }
+}
+
+// The colour a button's glow takes: the hue of its body at full brightness, a little washed out.
+QColor glowColour(const QImage &face)
+{
+    qint64 red = 0;
+    qint64 green = 0;
+    qint64 blue = 0;
+    qint64 alpha = 0;
+    for (int y = 0; y < face.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(face.constScanLine(y));
+        for (int x = 0; x < face.width(); ++x) {
+            red += qRed(line[x]);
+            green += qGreen(line[x]);
+            blue += qBlue(line[x]);
+            alpha += qAlpha(line[x]);
+        }
+    }
+    if (alpha == 0)
+        return Qt::white;
+    const QColor average =
+        QColor::fromRgb(int(red * 255 / alpha), int(green * 255 / alpha), int(blue * 255 / alpha));
+    return QColor::fromHsv(average.hsvHue(), average.hsvSaturation() * 3 / 4, 255);
+}
+
+// One pass of a running-sum box blur along rows (step 1) or columns (step = width).
+void boxBlurPass(std::vector<int> &values, int count, int lines, int step, int lineStep, int radius)
+{
+    std::vector<int> line(static_cast<size_t>(count));
+    const int span = 2 * radius + 1;
+    for (int l = 0; l < lines; ++l) {
+        const int base = l * lineStep;
+        for (int i = 0; i < count; ++i)
+            line[size_t(i)] = values[size_t(base + i * step)];
+        int sum = 0;
+        for (int i = -radius; i <= radius; ++i)
+            sum += (i >= 0 && i < count) ? line[size_t(i)] : 0;
+        for (int i = 0; i < count; ++i) {
+            values[size_t(base + i * step)] = sum / span;
+            const int leaving = i - radius;
+            const int entering = i + radius + 1;
+            sum +=
+                (entering < count ? line[size_t(entering)] : 0) - (leaving >= 0 ? line[size_t(leaving)] : 0);
+        }
+    }
+}
+
+// A soft halo of the face's outline in the given colour: its alpha, blurred twice (close to a
+// Gaussian) and strengthened so that it still shows in the narrow margin around the capsule.
+QImage haloOf(const QImage &face, const QColor &colour, int radius)
+{
+    const int width = face.width();
+    const int height = face.height();
+    std::vector<int> alpha(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(face.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            alpha[size_t(y * width + x)] = qAlpha(line[x]);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        boxBlurPass(alpha, width, height, 1, width, radius);
+        boxBlurPass(alpha, height, width, width, 1, radius);
+    }
+    const QRgb rgb = colour.rgb();
+    QImage halo = blankImage(face.size());
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(halo.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int a = std::min(255, alpha[size_t(y * width + x)] * 2);
+            line[x] = qRgba(qRed(rgb) * a / 255, qGreen(rgb) * a / 255, qBlue(rgb) * a / 255, a);
+        }
+    }
+    return halo;
+}
+
+// Lit: the face brightened toward its own colours, over a halo of its hue.
+QImage litFace(const QImage &normal, qreal ratio)
+{
+    QImage lit = normal.copy();
+    forEachPixel(lit, [](QRgb p) {
+        const int a = qAlpha(p);
+        const auto brighten = [a](int c) { return std::min(a, c * 5 / 4 + a / 10); };
+        return qRgba(brighten(qRed(p)), brighten(qGreen(p)), brighten(qBlue(p)), a);
+    });
+    QImage face = haloOf(normal, glowColour(normal), std::max(1, qRound(1.5 * ratio)));
+    QPainter painter(&face);
+    painter.drawImage(0, 0, lit);
+    return face;
+}
+
+// Sunk: the face darkened and pressed one pixel down and to the right.
+QImage sunkFace(const QImage &normal, qreal ratio)
+{
+    QImage darker = normal.copy();
+    forEachPixel(darker, [](QRgb p) {
+        return qRgba(qRed(p) * 5 / 8, qGreen(p) * 5 / 8, qBlue(p) * 5 / 8, qAlpha(p));
+    });
+    QImage face = blankImage(normal.size());
+    QPainter painter(&face);
+    const int shift = std::max(1, qRound(ratio));
+    painter.drawImage(shift, shift, darker);
+    return face;
 }
 
 int faceKey(SkinButton button, ButtonFace face)
@@ -70,34 +230,43 @@ int faceKey(SkinButton button, ButtonFace face)
 
 Skin::Skin(qreal devicePixelRatio) : m_devicePixelRatio(devicePixelRatio)
 {
+    const auto pixels = [this](QSize size) { return (QSizeF(size) * m_devicePixelRatio).toSize(); };
+    SvgSources sources;
+
     for (int b = 0; b < SkinButtonCount; ++b) {
         const auto button = SkinButton(b);
-        const ButtonArt &art = buttonArt(button);
-        for (int f = 0; f < 3; ++f) {
-            const QString name = QStringLiteral("%1_%2").arg(QLatin1String(art.file)).arg(f);
-            m_faces.insert(faceKey(button, ButtonFace(f)), renderSvg(name, art.size, m_devicePixelRatio));
-        }
+        const Art &art = buttonArt(button);
+        QImage normal = sources.render(art.file, pixels(art.size));
+        if (normal.isNull())
+            continue;
+        m_faces.insert(faceKey(button, ButtonFace::Lit),
+                       toPixmap(litFace(normal, m_devicePixelRatio), m_devicePixelRatio));
+        m_faces.insert(faceKey(button, ButtonFace::Sunk),
+                       toPixmap(sunkFace(normal, m_devicePixelRatio), m_devicePixelRatio));
+        m_faces.insert(faceKey(button, ButtonFace::Normal), toPixmap(std::move(normal), m_devicePixelRatio));
     }
+
     for (int p = 0; p <= int(SkinPicture::StillPicture2); ++p) {
-        const PictureArt &art = pictureArt(SkinPicture(p));
-        m_pictures.insert(p, renderSvg(QLatin1String(art.file), art.size, m_devicePixelRatio));
+        const auto picture = SkinPicture(p);
+        const Art &art = pictureArt(picture);
+        // A still picture is always stretched over the whole animation area, so the screen's
+        // ratio would only make it four times as slow to draw on a 2x screen, not sharper.
+        const bool stretched = picture == SkinPicture::StillPicture || picture == SkinPicture::StillPicture2;
+        const qreal ratio = stretched ? 1.0 : m_devicePixelRatio;
+        const QSize size = stretched ? art.size : pixels(art.size);
+        m_pictures.insert(p, toPixmap(sources.render(art.file, size, art.element), ratio));
     }
+
+    // Every glyph is a group of one drawing, with its own black cell; the blank has no picture.
     for (int g = 0; g < DateGlyphCount; ++g) {
-        m_dateGlyphs.append(g == 12 ? QPixmap()
-                                    : renderSvg(QStringLiteral("digit%1").arg(g), {GlyphWidths[g], DateGlyphHeight},
-                                                m_devicePixelRatio));
+        const QByteArray id = "digit" + QByteArray::number(g);
+        m_dateGlyphs.append(
+            toPixmap(sources.render("digits", pixels({GlyphWidths[g], DateGlyphHeight}), id.constData()),
+                     m_devicePixelRatio));
     }
-    QSvgRenderer icon(QStringLiteral(":/assets/icon.svg"));
-    if (icon.isValid()) {
-        for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
-            QPixmap pixmap(side, side);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            icon.render(&painter);
-            painter.end();
-            m_programIcon.addPixmap(pixmap);
-        }
-    }
+
+    // The icon stays a drawing: the desktop asks for it at many sizes, each drawn only when asked for.
+    m_programIcon = QIcon(QStringLiteral(":/assets/icon.svg"));
 }
 
 QSize Skin::buttonSize(SkinButton button)
@@ -112,6 +281,8 @@ QSize Skin::pictureSize(SkinPicture picture)
 
 int Skin::dateGlyphWidth(int glyphCode)
 {
+    if (glyphCode < 0 || glyphCode >= DateGlyphCount)
+        return 0;
     return GlyphWidths[glyphCode];
 }
 

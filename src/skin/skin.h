@@ -38,13 +38,14 @@ enum class SkinPicture
 {
     Content,           // bt_content, "Note Content", 90 x 50
     Sub,               // bt_sub, 90 x 30
-    TitleEmblem,       // title0, 31 x 30
-    TitleWord,         // title1, the word QUILLBOX
-    TitleBar,          // Image1, the 8 x 8 bar pattern, stretched
+    TitleEmblem,       // the dialogs' small emblem title_s(0), 31 x 30
+    TitleWord,         // title1, the word QUILLBOX, 124 x 41 (the same picture as SplashWord)
+    TitleBar,          // the dialogs' bar pattern title_s(1), 8 x 30, stretched along the bar
     SplashEmblem,      // splash Image1(0), 43 x 41
     SplashWord,        // splash Image1(1), 124 x 41
-    SplashBar,         // splash Image1(2), stretched
-    CaptionLock,       // dialog captions
+    SplashBar,         // splash Image1(2) and the main window's Image1, 17 x 41, stretched
+    CaptionLock,       // dialog captions, 30 high: lock and search 86 wide, sound and sound
+                       // directory 136, font 47, properties 166
     CaptionSearch,
     CaptionSound,
     CaptionSoundDirectory,
@@ -54,7 +55,8 @@ enum class SkinPicture
     MessageSelect,     // msg_select, 194 x 21
     MessageDelete,     // msg_del, 169 x 21
     Emblem,            // the 144 x 144 emblem of the picture animation
-    StillPicture,      // the two fallback still pictures of the picture animation
+    StillPicture,      // the two fallback still pictures of the picture animation, 640 x 480,
+                       // drawn at that pixel size whatever the screen's ratio (they are always stretched)
     StillPicture2,
 };
 
