@@ -1,0 +1,80 @@
+#pragma once
+
+#include "hide/animationchooser.h"
+#include "hide/hidemodehooks.h"
+
+#include <QtGlobal>
+
+class AnimationRunner;
+class RandomSource;
+
+// The states of hide mode and the protocol that starts, restarts and stops its animations. An
+// animation plays inside the handler that started it; a restart request only stops it, and the next
+// date timer tick starts the new one from a fresh handler, so an animation never starts inside a
+// running one.
+class HideModeDriver final
+{
+  public:
+    enum class RestartMarker
+    {
+        None,
+        RestartPending, // a new animation was asked for; the running one is winding down
+        StartRequested, // the next date timer tick starts a new animation
+    };
+    enum HideAction
+    {
+        NoAction = 0,
+        ShowNotes = 1,
+        OpenOptions = 2,
+        OpenQuickHelp = 3,
+        OpenAbout = 4,
+    };
+    static constexpr int SoundHideNote = 0;
+    static constexpr int SoundViewNote = 1;
+    static constexpr int SoundOkButton = 13;
+
+    HideModeDriver(AnimationRunner &runner, RandomSource &random, HideModeHooks hooks);
+    Q_DISABLE_COPY_MOVE(HideModeDriver)
+
+    // The Click of bt_hide (F5 while the notes show, start-up with hidden notes).
+    void hideNotes();
+    // The Click of bt_view (Esc and F5 while hidden).
+    void viewNotes();
+    // Ends hide animation for `action` (HideAction 1..4): at once when nothing plays, else after the
+    // running animation's current frame.
+    void leaveHideAnimation(int action);
+    // Chooses and plays one animation; returns when it has been stopped.
+    void runHideAnimation();
+    // The Click of title1 and F6: a new animation, at random.
+    void requestNewAnimation();
+    // F7: the animation after the current one.
+    void cycleToNextAnimation();
+    // Call on every tick of tdate_timer, after the date strip.
+    void onDateTimerTick();
+    // Start-up with hide_start: marks the notes hidden before hideNotes(), so the note area keeps
+    // the browsing state the window preset.
+    void presetNotesHidden() { m_notesHidden = true; }
+
+    bool notesHidden() const { return m_notesHidden; }
+    bool viewButtonShown() const { return m_viewButtonShown; }
+    bool hideBusy() const { return m_hideBusy; }
+    bool stillPictureShown() const { return m_stillPictureShown; }
+    RestartMarker restartMarker() const { return m_restartMarker; }
+    int currentAnimation() const { return m_chooser.currentAnimation(); }
+    const AnimationChooser &chooser() const { return m_chooser; }
+
+  private:
+    void finishHideAction(int action);
+    bool hideAnimationEnabled() const;
+
+    AnimationRunner &m_runner;
+    RandomSource &m_random;
+    HideModeHooks m_hooks;
+    AnimationChooser m_chooser;
+    bool m_notesHidden = false;
+    bool m_viewButtonShown = false;
+    bool m_hideBusy = false;
+    bool m_stillPictureShown = false;
+    int m_pendingAction = NoAction;
+    RestartMarker m_restartMarker = RestartMarker::None;
+};
