@@ -7,7 +7,8 @@
 
 struct ca_context;
 
-// Plays sound files through libcanberra (PulseAudio first, then ALSA). QMediaPlayer crashes the
+// Plays sound files through libcanberra's PulseAudio backend, which PipeWire serves as well (the
+// Debian package libcanberra-pulse; libcanberra alone only has ALSA). QMediaPlayer crashes the
 // process when no audio device exists, and QSoundEffect reports playing when nothing is heard;
 // libcanberra answers "not available" at once without a server and cancels by id, which is what
 // cutting a sound off needs.

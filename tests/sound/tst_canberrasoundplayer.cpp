@@ -30,6 +30,8 @@ constexpr int WindowSamples = SampleRate / 25; // 40 ms
 constexpr int LowHz = 440;
 constexpr int HighHz = 880;
 const QString SinkName = QStringLiteral("quillbox_test");
+// Spaces and characters beyond Latin-1 in the name must not keep a file from playing.
+const QString ShortHigh = QStringLiteral("short high é ♪.wav");
 
 // A 16-bit mono PCM WAV of a sine tone at half of full scale.
 void writeToneWav(const QString &path, int hz, double seconds)
@@ -178,7 +180,11 @@ void TestCanberraSoundPlayer::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     writeToneWav(path(QStringLiteral("long-low.wav")), LowHz, 30);
-    writeToneWav(path(QStringLiteral("short-high.wav")), HighHz, 0.3);
+    writeToneWav(path(ShortHigh), HighHz, 0.3);
+    QFile corrupt(path(QStringLiteral("corrupt.wav")));
+    QVERIFY(corrupt.open(QIODevice::WriteOnly));
+    QVERIFY(corrupt.write("RIFF, then text instead of a sound") > 0);
+    corrupt.close();
 
     // The test process is the server's client: it and the server share one private home.
     for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
@@ -253,7 +259,7 @@ void TestCanberraSoundPlayer::playsAnEventsSound()
     QVERIFY2(recorder.start(), "parecord records nothing from the null sink");
 
     SoundTable table;
-    table.setFile(SoundEvent::AddNote, SoundTable::Column::Active, path(QStringLiteral("short-high.wav")));
+    table.setFile(SoundEvent::AddNote, SoundTable::Column::Active, path(ShortHigh));
     CanberraSoundPlayer player;
     EventSounds sounds(player, table, [] { return true; });
     const int before = recorder.windowCount();
@@ -268,8 +274,9 @@ void TestCanberraSoundPlayer::nextRequestCutsOffTheSoundPlaying_data()
     QTest::addColumn<QString>("nextFile");
     QTest::addColumn<bool>("nextIsHeard");
 
-    QTest::newRow("another event's sound") << QStringLiteral("short-high.wav") << true;
+    QTest::newRow("another event's sound") << ShortHigh << true;
     QTest::newRow("an event with a missing file") << QStringLiteral("missing.wav") << false;
+    QTest::newRow("an event with a file that is no sound") << QStringLiteral("corrupt.wav") << false;
     QTest::newRow("an unassigned event, as Stop") << QString() << false;
 }
 
@@ -305,7 +312,7 @@ void TestCanberraSoundPlayer::nextRequestCutsOffTheSoundPlaying()
 void TestCanberraSoundPlayer::soundComesBackAfterTheServerRestarts()
 {
     requireServer();
-    const QString sound = path(QStringLiteral("short-high.wav"));
+    const QString sound = path(ShortHigh);
     CanberraSoundPlayer player;
     player.play(sound);
 
@@ -325,8 +332,8 @@ void TestCanberraSoundPlayer::withoutAServerNeitherCrashesNorWaits()
     CanberraSoundPlayer player;
     QElapsedTimer timer;
     timer.start();
-    player.play(path(QStringLiteral("short-high.wav")));
-    player.play(path(QStringLiteral("short-high.wav")));
+    player.play(path(ShortHigh));
+    player.play(path(ShortHigh));
     player.stop();
     // A guard against waiting for a server, not a speed target: the benchmark measures the speed.
     QVERIFY2(timer.elapsed() < 3000, qPrintable(QStringLiteral("play waited %1 ms").arg(timer.elapsed())));
