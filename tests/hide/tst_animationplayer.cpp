@@ -73,6 +73,7 @@ class TestAnimationPlayer final : public QObject
     void targetZoomPicture();
     void starCountFromTheKeywordNote_data();
     void starCountFromTheKeywordNote();
+    void wipeClearsTheDrawingAndPlayOnGoes();
     void stopEndsALongWaitAtOnce();
     // Last: it ends the application's event loops for good.
     void programEndingEndsEveryWait();
@@ -256,6 +257,28 @@ void TestAnimationPlayer::starCountFromTheKeywordNote()
     });
     m_player->run(1);
     QVERIFY2(lit <= elements && lit >= elements * 9 / 10, qPrintable(QString::number(lit)));
+}
+
+void TestAnimationPlayer::wipeClearsTheDrawingAndPlayOnGoes()
+{
+    int wipedAt = -1;
+    bool wipedClean = false;
+    bool drawnAgain = false;
+    stopWhen([&] {
+        const int shown = m_player->presentCount();
+        if (wipedAt < 0 && shown >= 20 && anythingDrawn(m_canvas->image())) {
+            m_player->wipe();
+            wipedAt = shown;
+            wipedClean = !anythingDrawn(m_canvas->image());
+        } else if (wipedAt >= 0 && shown > wipedAt + 2) {
+            drawnAgain = drawnAgain || anythingDrawn(m_canvas->image());
+        }
+        return drawnAgain || shown > 400;
+    });
+    m_player->run(8); // the grid floor redraws its lines every frame
+    QVERIFY(wipedAt >= 0);
+    QVERIFY(wipedClean);
+    QVERIFY(drawnAgain);
 }
 
 // Waits stretched a million times: a stop must end the one under way, or this never returns.
