@@ -68,3 +68,12 @@ void AnimationPlayer::clearArea()
     m_canvas.image().fill(Qt::black);
     m_canvas.hide();
 }
+
+void AnimationPlayer::wipe()
+{
+    // Events reach here only inside a wait, after the frame was flushed, so no painting is under way.
+    if (!m_running)
+        return;
+    m_canvas.image().fill(Qt::black);
+    m_canvas.update();
+}

@@ -23,6 +23,8 @@ class AnimationPlayer final : public AnimationRunner
     void requestStop() override;
     bool isRunning() const override { return m_running; }
     void clearArea() override;
+    // F8's repaint: wipes what the running animation has drawn so far (it draws on).
+    void wipe();
 
     // Frames and waits shown since the present or last run began.
     int presentCount() const { return m_pacer.presentCount(); }
