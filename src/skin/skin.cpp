@@ -14,10 +14,10 @@ struct ButtonArt
 const ButtonArt &buttonArt(SkinButton button)
 {
     static const ButtonArt art[SkinButtonCount] = {
-        {"bt_end", {150, 30}},  {"bt_min", {150, 30}},   {"bt_op", {150, 30}},    {"bt_date", {45, 30}},
-        {"bt_view", {150, 30}}, {"bt_hide", {150, 30}},  {"bt_about", {150, 30}}, {"bt_help", {150, 30}},
-        {"bt_add", {90, 30}},   {"bt_edit", {90, 30}},   {"bt_del", {90, 35}},    {"bt_lock", {90, 30}},
-        {"bt_print", {90, 30}}, {"bt_ok", {120, 30}},    {"bt_cancel", {120, 30}},
+        {"bt_end", {150, 30}},  {"bt_min", {150, 30}},  {"bt_op", {150, 30}},     {"bt_date", {45, 30}},
+        {"bt_view", {150, 30}}, {"bt_hide", {150, 30}}, {"bt_about", {150, 30}},  {"bt_help", {150, 30}},
+        {"bt_add", {90, 30}},   {"bt_edit", {90, 30}},  {"bt_del", {90, 35}},     {"bt_lock", {90, 30}},
+        {"bt_print", {90, 30}}, {"bt_ok", {120, 30}},   {"bt_cancel", {120, 30}},
     };
     return art[int(button)];
 }
@@ -31,16 +31,16 @@ struct PictureArt
 const PictureArt &pictureArt(SkinPicture picture)
 {
     static const PictureArt art[] = {
-        {"bt_content", {90, 50}},       {"bt_sub", {90, 30}},
-        {"title_emblem", {31, 30}},     {"title_word", {124, 30}},
-        {"title_bar", {8, 8}},          {"splash_emblem", {43, 41}},
-        {"splash_word", {124, 41}},     {"splash_bar", {17, 41}},
-        {"caption_lock", {200, 24}},    {"caption_search", {200, 24}},
-        {"caption_sound", {200, 24}},   {"caption_sound_directory", {200, 24}},
-        {"caption_font", {200, 24}},    {"caption_properties", {200, 24}},
-        {"msg_max", {266, 51}},         {"msg_select", {194, 21}},
-        {"msg_del", {169, 21}},         {"emblem", {144, 144}},
-        {"still1", {640, 480}},         {"still2", {640, 480}},
+        {"bt_content", {90, 50}},     {"bt_sub", {90, 30}},
+        {"title_emblem", {31, 30}},   {"title_word", {124, 30}},
+        {"title_bar", {8, 8}},        {"splash_emblem", {43, 41}},
+        {"splash_word", {124, 41}},   {"splash_bar", {17, 41}},
+        {"caption_lock", {200, 24}},  {"caption_search", {200, 24}},
+        {"caption_sound", {200, 24}}, {"caption_sound_directory", {200, 24}},
+        {"caption_font", {200, 24}},  {"caption_properties", {200, 24}},
+        {"msg_max", {266, 51}},       {"msg_select", {194, 21}},
+        {"msg_del", {169, 21}},       {"emblem", {144, 144}},
+        {"still1", {640, 480}},       {"still2", {640, 480}},
     };
     return art[int(picture)];
 }
@@ -84,8 +84,8 @@ Skin::Skin(qreal devicePixelRatio) : m_devicePixelRatio(devicePixelRatio)
     }
     for (int g = 0; g < DateGlyphCount; ++g) {
         m_dateGlyphs.append(g == 12 ? QPixmap()
-                                    : renderSvg(QStringLiteral("digit%1").arg(g), {GlyphWidths[g], DateGlyphHeight},
-                                                m_devicePixelRatio));
+                                    : renderSvg(QStringLiteral("digit%1").arg(g),
+                                                {GlyphWidths[g], DateGlyphHeight}, m_devicePixelRatio));
     }
     QSvgRenderer icon(QStringLiteral(":/assets/icon.svg"));
     if (icon.isValid()) {

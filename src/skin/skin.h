@@ -36,25 +36,25 @@ enum class ButtonFace
 // Every single picture of the skin.
 enum class SkinPicture
 {
-    Content,           // bt_content, "Note Content", 90 x 50
-    Sub,               // bt_sub, 90 x 30
-    TitleEmblem,       // title0, 31 x 30
-    TitleWord,         // title1, the word QUILLBOX
-    TitleBar,          // Image1, the 8 x 8 bar pattern, stretched
-    SplashEmblem,      // splash Image1(0), 43 x 41
-    SplashWord,        // splash Image1(1), 124 x 41
-    SplashBar,         // splash Image1(2), stretched
-    CaptionLock,       // dialog captions
+    Content,      // bt_content, "Note Content", 90 x 50
+    Sub,          // bt_sub, 90 x 30
+    TitleEmblem,  // title0, 31 x 30
+    TitleWord,    // title1, the word QUILLBOX
+    TitleBar,     // Image1, the 8 x 8 bar pattern, stretched
+    SplashEmblem, // splash Image1(0), 43 x 41
+    SplashWord,   // splash Image1(1), 124 x 41
+    SplashBar,    // splash Image1(2), stretched
+    CaptionLock,  // dialog captions
     CaptionSearch,
     CaptionSound,
     CaptionSoundDirectory,
     CaptionFont,
     CaptionProperties,
-    MessageMax,        // msg_max, 266 x 51
-    MessageSelect,     // msg_select, 194 x 21
-    MessageDelete,     // msg_del, 169 x 21
-    Emblem,            // the 144 x 144 emblem of the picture animation
-    StillPicture,      // the two fallback still pictures of the picture animation
+    MessageMax,    // msg_max, 266 x 51
+    MessageSelect, // msg_select, 194 x 21
+    MessageDelete, // msg_del, 169 x 21
+    Emblem,        // the 144 x 144 emblem of the picture animation
+    StillPicture,  // the two fallback still pictures of the picture animation
     StillPicture2,
 };
 
@@ -63,7 +63,7 @@ enum class SkinPicture
 // pixels.
 class Skin final
 {
-public:
+  public:
     explicit Skin(qreal devicePixelRatio);
 
     static QSize buttonSize(SkinButton button);
@@ -77,7 +77,7 @@ public:
     QPixmap dateGlyph(int glyphCode) const; // code 12, the blank, is a null pixmap
     QIcon programIcon() const;
 
-private:
+  private:
     qreal m_devicePixelRatio;
     QHash<int, QPixmap> m_faces;
     QHash<int, QPixmap> m_pictures;
