@@ -2,9 +2,9 @@
 #include "skin/dialogframe.h"
 #include "skin/picturebutton.h"
 #include "skin/skin.h"
+#include "skintestsupport.h"
 
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -51,17 +51,11 @@ class TestDialogFrame : public QObject
     }
 
   private Q_SLOTS:
-    void initTestCase()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-        m_skin = std::make_unique<Skin>(1.0);
-    }
+    void initTestCase() { m_skin = makeQuietSkin(); }
     void init()
     {
         m_form = std::make_unique<Form1>(*m_skin);
-        m_form->layoutMainWindow({});
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QVERIFY(showMainWindow(*m_form));
     }
     void cleanup() { m_form.reset(); }
 

@@ -2,10 +2,10 @@
 #include "skin/dialogframe.h"
 #include "skin/picturebutton.h"
 #include "skin/skin.h"
+#include "skintestsupport.h"
 
 #include <QGroupBox>
 #include <QListWidget>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,10 +22,7 @@ class TestMainWindowFrame : public QObject
     void open(const Form1::LayoutRequest &request = {}, bool border = true)
     {
         m_form->frameOptions().border = border;
-        m_form->layoutMainWindow(request);
-        m_form->drawFrameBorder();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QVERIFY(showMainWindow(*m_form, request));
     }
 
     QWidget *line(int index) const
@@ -49,11 +46,7 @@ class TestMainWindowFrame : public QObject
     }
 
   private Q_SLOTS:
-    void initTestCase()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-        m_skin = std::make_unique<Skin>(1.0);
-    }
+    void initTestCase() { m_skin = makeQuietSkin(); }
     void init() { m_form = std::make_unique<Form1>(*m_skin); }
     void cleanup() { m_form.reset(); }
 
