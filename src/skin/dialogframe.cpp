@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace {
 
@@ -40,10 +41,14 @@ constexpr int TitleHeight = 30;
 
 bool DialogFrame::s_dialogButtonHeld = false;
 
-DialogFrame::DialogFrame(DialogKind kind, const Skin &skin, const FrameOptions &options, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_kind(kind), m_skin(skin), m_options(options),
-      m_drag(*this), m_opener(parent ? parent->window() : nullptr)
+DialogFrame::DialogFrame(DialogKind kind, const Skin &skin, const FrameOptions &options, QWidget *opener)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), m_kind(kind), m_skin(skin), m_options(options),
+      m_drag(*this), m_opener(opener ? opener->window() : nullptr)
 {
+    if (m_opener && m_opener->windowHandle()) {
+        create();
+        windowHandle()->setTransientParent(m_opener->windowHandle());
+    }
     const DialogLook &dialogLook = look(kind);
     setModal(true);
     setWindowTitle(QLatin1String(dialogLook.windowText));

@@ -25,7 +25,9 @@ enum class DialogKind
 // emblem, and the keys that mean OK and Cancel whichever control has the focus. OK and Cancel do
 // nothing until the dialog has unrolled to its full height. Each dialog derives from it and
 // connects okRequested() and cancelRequested() to its own handlers; those end with accept() or
-// reject(), which give the input back to the window that opened the dialog.
+// reject(), which give the input back to the window that opened the dialog. The dialog is a window
+// of its own, standing over its opener but not its child, so that disabling the opener while the
+// dialog is open does not disable the dialog with it.
 class DialogFrame : public QDialog
 {
     Q_OBJECT
@@ -35,7 +37,7 @@ class DialogFrame : public QDialog
     static constexpr int OkCode = 10;
     static constexpr int CancelCode = 11;
 
-    DialogFrame(DialogKind kind, const Skin &skin, const FrameOptions &options, QWidget *parent);
+    DialogFrame(DialogKind kind, const Skin &skin, const FrameOptions &options, QWidget *opener);
     ~DialogFrame() override;
 
     DialogKind kind() const { return m_kind; }
@@ -53,9 +55,8 @@ class DialogFrame : public QDialog
     void setCaptionPicture(SkinPicture caption);
     // Mouse moves over this control reset the OK and Cancel faces; it no longer drags the window.
     void resetButtonsOnMouseMove(QWidget *control);
-    // The window that is disabled while this dialog is open and gets the input back afterwards;
-    // by default the window of the dialog's parent.
-    void setOpener(QWidget *opener) { m_opener = opener; }
+    // The window that is disabled while this dialog is open and gets the input back afterwards.
+    QWidget *opener() const { return m_opener; }
 
     void requestOk();
     void requestCancel();

@@ -1,9 +1,9 @@
 #include "forms/form1.h"
 #include "skin/picturebutton.h"
 #include "skin/skin.h"
+#include "skintestsupport.h"
 
 #include <QListWidget>
-#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,18 +43,11 @@ class TestPictureButtons : public QObject
     }
 
   private Q_SLOTS:
-    void initTestCase()
-    {
-        // Until the artwork lands, missing pictures only warn; the faces are checked by index.
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-        m_skin = std::make_unique<Skin>(1.0);
-    }
+    void initTestCase() { m_skin = makeQuietSkin(); }
     void init()
     {
         m_form = std::make_unique<Form1>(*m_skin);
-        m_form->layoutMainWindow({});
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QVERIFY(showMainWindow(*m_form));
     }
     void cleanup() { m_form.reset(); }
 
