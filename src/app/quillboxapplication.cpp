@@ -1,6 +1,7 @@
 #include "app/quillboxapplication.h"
 
 #include "app/commandline.h"
+#include "app/program.h"
 #include "forms/startform.h"
 #include "services/productionservices.h"
 #include "skin/skin.h"
@@ -33,6 +34,8 @@ int runQuillbox(QApplication &app)
     ProductionServices production(skin.programIcon());
     StartForm splash(skin);
     splash.start();
-    splash.stop();
-    return 0;
+    Program program(dataDirectory, production.services(), skin);
+    if (!program.load(splash))
+        return 0;
+    return QApplication::exec();
 }

@@ -380,6 +380,25 @@ void Form1::closeEvent(QCloseEvent *event)
 
 // ---- Layout ------------------------------------------------------------------------------------
 
+void Form1::setDateStrip(QWidget *strip)
+{
+    replaceControl(m_controls.tdate_holder, strip);
+}
+
+void Form1::setHideCanvas(QWidget *canvas)
+{
+    replaceControl(m_controls.hiddenImage, canvas);
+}
+
+void Form1::replaceControl(QWidget *&slot, QWidget *replacement)
+{
+    replacement->setParent(this);
+    replacement->setGeometry(slot->geometry());
+    replacement->setVisible(!slot->isHidden());
+    delete slot;
+    slot = replacement;
+}
+
 void Form1::presetLayoutMarks()
 {
     m_marks = ::presetLayoutMarks(twipsScale());

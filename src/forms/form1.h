@@ -103,6 +103,11 @@ class Form1 final : public QWidget
     // panels built elsewhere, such as about1 and the options panel's controls).
     void resetButtonsOnMouseMove(QWidget *control);
 
+    // The date strip and the hide-mode drawing area are built by their own subsystems and take the
+    // places of the window's placeholders before the layout runs.
+    void setDateStrip(QWidget *strip);
+    void setHideCanvas(QWidget *canvas);
+
     // Layout.
     void presetLayoutMarks();
     void layoutMainWindow(const LayoutRequest &request);
@@ -162,6 +167,7 @@ class Form1 final : public QWidget
     void showBackgroundMenu(QPoint globalPosition);
     void showTitleMenu(QPoint globalPosition);
     void toggleBorder();
+    void replaceControl(QWidget *&slot, QWidget *replacement);
 
     const Skin &m_skin;
     FrameOptions m_options;

@@ -1,0 +1,198 @@
+#include "app/program.h"
+
+#include "datestrip/datestrip.h"
+#include "forms/form1.h"
+#include "forms/startform.h"
+#include "seams/clock.h"
+#include "seams/messageboxes.h"
+#include "seams/randomsource.h"
+#include "settings/applysettings.h"
+#include "settings/settingconversions.h"
+#include "settings/settingsfile.h"
+#include "settings/writesettings.h"
+#include "skin/picturebutton.h"
+#include "skin/skin.h"
+#include "workflow/listrowtext.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace {
+
+constexpr int DateTimerInterval = 490;
+
+bool fontFamilyExists(const QString &name)
+{
+    const QString wanted = name.trimmed();
+    const QStringList families = QFontDatabase::families();
+    return std::any_of(families.cbegin(), families.cend(), [&wanted](const QString &family) {
+        return family.compare(wanted, Qt::CaseInsensitive) == 0;
+    });
+}
+
+FontChoice fontChoiceOf(const QWidget *widget)
+{
+    return {widget->font().family(), widget->font().pointSizeF()};
+}
+
+void applyFont(QWidget *widget, const QString &family, double size)
+{
+    QFont font = widget->font();
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPointSizeF(size);
+    widget->setFont(font);
+}
+
+} // namespace
+
+Program::Program(const QString &dataDirectory, Services services, const Skin &skin)
+    : m_dataDirectory(dataDirectory),
+      m_services(services),
+      m_skin(skin),
+      m_store(dataDirectory, services.clock, services.random),
+      m_sounds(services.soundPlayer, m_soundTable, [this] { return m_settings.sound_on; }),
+      m_form(std::make_unique<Form1>(skin))
+{
+    buildDateStrip();
+    m_dateTimer.setInterval(DateTimerInterval);
+    connect(m_form.get(), &Form1::soundEventRequested, this,
+            [this](int event) { m_sounds.playSoundEvent(SoundEvent(event)); });
+    connect(m_form.get(), &Form1::borderToggled, this, [this](bool on) { m_settings.border = on; });
+    connect(m_form.get(), &Form1::layoutStateReset, this, [this] {
+        m_noteArea.pendingAction = PendingAction::None;
+        m_noteArea.panelMode = PanelMode::Notes;
+        m_noteArea.busy = false;
+        m_dateStrip->setForceDateRedraw(true);
+    });
+    connect(m_form.get(), &Form1::dateStripUpdateRequested, this, [this] { m_dateStrip->UpdateDateStrip(); });
+    m_form->setBusyCheck([this] { return m_noteArea.busy; });
+}
+
+Program::~Program() = default;
+
+void Program::buildDateStrip()
+{
+    m_dateStrip = new DateStrip(DateStrip::glyphsOf(m_skin), m_services.clock, m_services.random,
+                                m_settings.date_mode);
+    m_form->setDateStrip(m_dateStrip);
+    // The strip stands beside the date button and answers the mouse as that button does.
+    PictureButton *dateButton = m_form->controls().bt_date;
+    connect(m_dateStrip, &DateStrip::soundEventRequested, this,
+            [this](int event) { m_sounds.playSoundEvent(SoundEvent(event)); });
+    connect(m_dateStrip, &DateStrip::mousePressed, this, [this] {
+        m_form->setMainButtonHeld(true);
+        m_form->highlightButton(600 + Form1::DateCode);
+    });
+    connect(m_dateStrip, &DateStrip::mouseMoved, this, [this] { m_form->highlightButton(Form1::DateCode); });
+    connect(m_dateStrip, &DateStrip::mouseReleased, this, [this] { m_form->setMainButtonHeld(false); });
+    connect(dateButton, &PictureButton::clicked, m_dateStrip, &DateStrip::StepDateMode);
+    connect(&m_dateTimer, &QTimer::timeout, m_dateStrip, &DateStrip::UpdateDateStrip);
+}
+
+WriteResult Program::WriteSettingsFile()
+{
+    const QPoint position = m_form->positionTwips();
+    const WindowState window{double(position.x()), double(position.y()), fontChoiceOf(m_form->controls().List1),
+                             fontChoiceOf(m_form->controls().Text1)};
+    return ::WriteSettingsFile(m_settings, m_store.collection(), m_dataDirectory, window);
+}
+
+void Program::showStartupProblem(const QString &text)
+{
+    m_services.messageBoxes.ask({QStringLiteral("Quillbox"), text, MessageIcon::Stop, MessageButtons::Ok,
+                                 MessageAnswer::Ok});
+}
+
+bool Program::refuseSecondCopy()
+{
+    if (m_singleInstance.acquire(m_dataDirectory))
+        return false;
+    showStartupProblem(QStringLiteral("Quillbox program is already running.\n\nIf you want to run another copy of "
+                                      "Quillbox, you can start it on a separate directory with quillbox --dir "
+                                      "DIRECTORY."));
+    return true;
+}
+
+void Program::playStartSound()
+{
+    const bool soundOn =
+        settingBool(ReadSetting(m_dataDirectory, u"options", u"sound_on", QStringLiteral("False"))).value_or(false);
+    const QString startFile = ReadSetting(m_dataDirectory, u"sound events",
+                                          soundFileKey(SoundEvent::StartQuillbox), QString());
+    m_sounds.playStartSound(soundOn, startFile);
+}
+
+bool Program::applySettings()
+{
+    const Form1Controls &c = m_form->controls();
+    const FontSources fonts{fontFamilyExists, fontFamilyExists, fontChoiceOf(c.List1), fontChoiceOf(c.Text1)};
+    const SettingsLoad load = ApplySettings(m_settings, m_store.collection(), m_dataDirectory, fonts);
+    if (load.outcome == SettingsLoad::Outcome::Unreadable) {
+        // Writing over it later would drop the list of notes it holds: stop before anything is lost.
+        showStartupProblem(QStringLiteral("The settings file %1quillbox.ini cannot be read:\n%2\n\nQuillbox stops "
+                                          "so that the list of your notes it holds is not lost.")
+                               .arg(m_dataDirectory, load.error));
+        return false;
+    }
+    if (load.outcome == SettingsLoad::Outcome::CreateFailed) {
+        m_services.messageBoxes.ask({QStringLiteral("Quillbox"),
+                                     QStringLiteral("The settings file %1quillbox.ini cannot be created:\n%2\n\n"
+                                                    "Notes and options cannot be saved in this directory.")
+                                         .arg(m_dataDirectory, load.error),
+                                     MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
+    }
+    applyScreenFonts();
+    m_soundTable.setActiveFiles(QStringList(m_settings.sound_file.cbegin(), m_settings.sound_file.cend()));
+    m_sounds.holdForStartSound();
+    FrameOptions &frame = m_form->frameOptions();
+    frame.border = m_settings.border;
+    frame.dragBackground = m_settings.drag_background;
+    frame.animation = m_settings.ani_on;
+    return true;
+}
+
+void Program::applyScreenFonts()
+{
+    const Form1Controls &c = m_form->controls();
+    applyFont(c.List1, m_settings.font_name, m_settings.font_size);
+    applyFont(c.Text1, m_settings.font_name1, m_settings.font_size1);
+}
+
+void Program::fillNoteList()
+{
+    QListWidget *list = m_form->controls().List1;
+    list->clear();
+    for (const NoteRecord &record : m_store.collection().records())
+        list->addItem(noteRowText(record.subject));
+    list->setCurrentRow(-1);
+}
+
+bool Program::load(StartForm &splash)
+{
+    m_form->setWindowIcon(m_skin.programIcon());
+    if (refuseSecondCopy())
+        return false;
+    m_services.random.seed(quint64(m_services.clock.now().toMSecsSinceEpoch()));
+    playStartSound();
+    if (!applySettings())
+        return false;
+    QCoreApplication::processEvents();
+
+    m_form->presetLayoutMarks();
+    m_form->layoutMainWindow({m_settings.full_screen, m_settings.last_location, {m_settings.last_x, m_settings.last_y}});
+    m_store.LoadAllNotes();
+    fillNoteList();
+    m_store.setNoteUnlocked(false);
+    QCoreApplication::processEvents();
+
+    m_form->drawFrameBorder();
+    m_sounds.releaseStartSoundHold();
+    m_form->show();
+    m_form->activateWindow();
+    splash.stop();
+    m_dateTimer.start();
+    return true;
+}

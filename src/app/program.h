@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/singleinstance.h"
+#include "services/services.h"
+#include "settings/settings.h"
+#include "sound/eventsounds.h"
+#include "sound/soundtable.h"
+#include "store/notestore.h"
+#include "workflow/noteareastate.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class DateStrip;
+class Form1;
+class Skin;
+class StartForm;
+
+// The running program: the state every action of the main window shares, and the main window
+// itself. The actions live in their own classes (note workflow, protection dialog, keys, shutdown,
+// hide mode), each given this object.
+class Program final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Program)
+
+public:
+    Program(const QString &dataDirectory, Services services, const Skin &skin);
+    ~Program() override;
+
+    const QString &dataDirectory() const { return m_dataDirectory; }
+    Services &services() { return m_services; }
+    const Skin &skin() const { return m_skin; }
+    Settings &settings() { return m_settings; }
+    NoteStore &store() { return m_store; }
+    SoundTable &soundTable() { return m_soundTable; }
+    EventSounds &sounds() { return m_sounds; }
+    NoteAreaState &noteArea() { return m_noteArea; }
+    Form1 &form() { return *m_form; }
+    DateStrip &dateStrip() { return *m_dateStrip; }
+    QTimer &dateTimer() { return m_dateTimer; }
+
+    void playSoundEvent(SoundEvent event) { m_sounds.playSoundEvent(event); }
+    // Writes quillbox.ini from memory: the settings, the two screen fonts as the controls hold them,
+    // the window's position and the notes in list order.
+    WriteResult WriteSettingsFile();
+    // The first content line of a keyword note, or the empty text.
+    QString ReadKeyword(const QString &keyword) const { return m_store.ReadKeyword(keyword); }
+
+    // The main window's load step. False when the program must end at once (another copy runs on
+    // this data directory, or its settings file cannot be read).
+    bool load(StartForm &splash);
+
+    // The program is ending: every cooperative wait returns at once.
+    bool isEnding() const { return m_ending; }
+    void setEnding() { m_ending = true; }
+
+private:
+    bool refuseSecondCopy();
+    void playStartSound();
+    bool applySettings();
+    void applyScreenFonts();
+    void fillNoteList();
+    void buildDateStrip();
+    void showStartupProblem(const QString &text);
+
+    QString m_dataDirectory;
+    SingleInstance m_singleInstance;
+    Services m_services;
+    const Skin &m_skin;
+    Settings m_settings;
+    NoteStore m_store;
+    SoundTable m_soundTable;
+    EventSounds m_sounds;
+    NoteAreaState m_noteArea;
+    std::unique_ptr<Form1> m_form;
+    DateStrip *m_dateStrip = nullptr;
+    QTimer m_dateTimer;
+    bool m_ending = false;
+};
