@@ -1,0 +1,194 @@
+#include "app/program.h"
+#include "fakeservices.h"
+#include "forms/form1.h"
+#include "forms/startform.h"
+#include "skin/skin.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray noteFile(const QByteArray &subject, const QByteArray &content)
+{
+    return "q01001\r\n20240101120000\r\n20240102120000\r\n" + subject + "\r\n!" + content + "\r\n";
+}
+
+// The real program, started on dir as the first copy; ready once it holds the directory's lock.
+class FirstCopy
+{
+public:
+    explicit FirstCopy(const QString &dir)
+    {
+        m_process.setProgram(qEnvironmentVariable("QUILLBOX_PROGRAM"));
+        m_process.setArguments({QStringLiteral("--dir"), dir});
+        m_process.start();
+        m_lockPath = dir + QStringLiteral("/quillbox.lock");
+    }
+    ~FirstCopy()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    bool waitUntilRunning()
+    {
+        for (int i = 0; i < 200 && !QFile::exists(m_lockPath); ++i)
+            QTest::qWait(50);
+        return QFile::exists(m_lockPath) && m_process.state() == QProcess::Running;
+    }
+    void killHard()
+    {
+        ::kill(pid_t(m_process.processId()), SIGKILL);
+        m_process.waitForFinished();
+    }
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+
+private:
+    QProcess m_process;
+    QString m_lockPath;
+};
+
+} // namespace
+
+class TestProgramLoad : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeServices m_fakes;
+    std::unique_ptr<Skin> m_skin;
+
+    std::unique_ptr<Program> makeProgram(const QString &dir)
+    {
+        return std::make_unique<Program>(dir + QLatin1Char('/'), m_fakes.services(), *m_skin);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_skin = std::make_unique<Skin>(1.0); }
+    void init() { m_fakes.messageBoxes.requests.clear(); }
+
+    void freshDirectoryCreatesSettingsAndOpensEmpty()
+    {
+        QTemporaryDir dir;
+        StartForm splash(*m_skin);
+        splash.start();
+        auto program = makeProgram(dir.path());
+        QVERIFY(program->load(splash));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("quillbox.ini"))));
+        QCOMPARE(program->form().controls().List1->count(), 0);
+        QVERIFY(program->form().isVisible());
+        QVERIFY(!splash.isVisible());
+        QVERIFY(m_fakes.messageBoxes.requests.isEmpty());
+    }
+
+    void listsNotesInStoredOrderWithNoRowSelected()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("quil0001.nte")), noteFile("Alpha", "first"));
+        writeFile(dir.filePath(QStringLiteral("quil0002.nte")), noteFile("", "no subject"));
+        writeFile(dir.filePath(QStringLiteral("quil0003.nte")), noteFile("Gamma", "third"));
+        writeFile(dir.filePath(QStringLiteral("quillbox.ini")),
+                  "[Notes]\r\nsort_mode= 0 \r\nnote_filename=quil0003\r\nnote_filename=quil0001\r\n"
+                  "note_filename=quil0002\r\nnote_filename=quil0009\r\n");
+        StartForm splash(*m_skin);
+        auto program = makeProgram(dir.path());
+        QVERIFY(program->load(splash));
+        const QListWidget *list = program->form().controls().List1;
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        QCOMPARE(rows, (QStringList{"Gamma", "Alpha", "-- no subject --"}));
+        QCOMPARE(list->currentRow(), -1);
+        QCOMPARE(program->store().ReadNoteText(2), QStringLiteral("first"));
+    }
+
+    void secondCopyOnTheSameDirectoryIsRefused()
+    {
+        QTemporaryDir dir;
+        FirstCopy first(dir.path());
+        QVERIFY(first.waitUntilRunning());
+        StartForm splash(*m_skin);
+        auto program = makeProgram(dir.path());
+        QVERIFY(!program->load(splash));
+        QCOMPARE(m_fakes.messageBoxes.requests.size(), 1);
+        const MessageBoxRequest &box = m_fakes.messageBoxes.requests.first();
+        QCOMPARE(box.title, QStringLiteral("Quillbox"));
+        QCOMPARE(box.text, QStringLiteral("Quillbox program is already running.\n\nIf you want to run another copy "
+                                          "of Quillbox, you can start it on a separate directory with quillbox "
+                                          "--dir DIRECTORY."));
+        QCOMPARE(box.icon, MessageIcon::Stop);
+        QCOMPARE(box.buttons, MessageButtons::Ok);
+        QVERIFY(!program->form().isVisible());
+        QVERIFY2(first.isRunning(), "the first copy is not disturbed");
+
+        QTemporaryDir otherDir;
+        auto other = makeProgram(otherDir.path());
+        QVERIFY2(other->load(splash), "another directory runs beside the first copy");
+    }
+
+    void lockOfACrashedCopyIsTakenOver()
+    {
+        QTemporaryDir dir;
+        FirstCopy first(dir.path());
+        QVERIFY(first.waitUntilRunning());
+        first.killHard();
+        StartForm splash(*m_skin);
+        auto program = makeProgram(dir.path());
+        QVERIFY(program->load(splash));
+        QVERIFY(m_fakes.messageBoxes.requests.isEmpty());
+    }
+
+    void unreadableSettingsStopTheStartAndStayUntouched()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("quillbox.ini")));
+        writeFile(dir.filePath(QStringLiteral("quillbox.ini/keep")), "x");
+        StartForm splash(*m_skin);
+        auto program = makeProgram(dir.path());
+        QVERIFY(!program->load(splash));
+        QCOMPARE(m_fakes.messageBoxes.requests.size(), 1);
+        QCOMPARE(m_fakes.messageBoxes.requests.first().icon, MessageIcon::Stop);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("quillbox.ini/keep"))));
+    }
+
+    void splashDotsStartAgainAfterFortyOne()
+    {
+        StartForm splash(*m_skin);
+        splash.start();
+        QLabel *dots = splash.label(2);
+        QCOMPARE(dots->text(), QStringLiteral(". "));
+        QTRY_VERIFY(splash.timer().interval() == 20);
+        QVERIFY2(splash.image(2)->isVisible(), "the first tick shows the title bar");
+        QCOMPARE(splash.image(2)->x(), splash.image(1)->x() + 128);
+        // Every tick is seen: events are handled one batch at a time and the length read after each.
+        int longest = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (dots->text().size() >= longest && clock.elapsed() < 10000) {
+            longest = int(dots->text().size());
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        QCOMPARE(longest, 82);
+        QCOMPARE(dots->text(), QStringLiteral(". "));
+    }
+};
+
+QTEST_MAIN(TestProgramLoad)
+#include "tst_programload.moc"
