@@ -3,30 +3,13 @@
 //   store_saver DIR once TEXT   rewrites note 1 with TEXT; exit code 0 on success, 1 on failure
 // The notes quil0001..quil0003 must exist.
 #include "saverpattern.h"
-#include "seams/clock.h"
-#include "seams/randomsource.h"
+#include "services/mersennerandom.h"
+#include "services/systemclock.h"
 #include "store/notestore.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
-
-namespace {
-
-class WallClock final : public Clock
-{
-  public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
-};
-
-class FixedRandom final : public RandomSource
-{
-  public:
-    void seed(quint64) override {}
-    double next() override { return 0.5; }
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -34,8 +17,8 @@ int main(int argc, char **argv)
     const QStringList arguments = application.arguments();
     if (arguments.size() < 3)
         return 2;
-    WallClock clock;
-    FixedRandom random;
+    SystemClock clock;
+    MersenneRandom random;
     NoteStore store(arguments[1] + QLatin1Char('/'), clock, random);
     for (int number = 1; number <= 3; ++number) {
         NoteRecord record;
