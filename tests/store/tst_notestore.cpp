@@ -227,6 +227,10 @@ class TestNoteStore final : public QObject
             QCOMPARE(notes.note(n).created, Now);
             QCOMPARE(fixture.store->ReadNoteText(n), QString(NoteStore::CorruptedText));
         }
+        // A save cannot put a file in a directory's place.
+        const NoteRecord before = notes.note(2);
+        QVERIFY(!fixture.store->SaveEditedNote(2, QStringLiteral("x"), QStringLiteral("y")).ok);
+        QCOMPARE(notes.note(2), before);
         QVERIFY(QFileInfo(fixture.path(QStringLiteral("quil0002"))).isDir());
         QVERIFY(QFileInfo(fixture.path(QStringLiteral("quil0003"))).isSymLink());
         QVERIFY(!QFileInfo::exists(fixture.directory() + QStringLiteral("nowhere")));
