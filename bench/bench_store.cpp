@@ -25,7 +25,7 @@ QString noteContent(qsizetype size)
 // A data directory with 400 notes of 4 KiB, made once for every benchmark.
 class NoteDirectory
 {
-  public:
+public:
     NoteDirectory() : store(m_temporary.path() + QLatin1Char('/'), clock, random)
     {
         for (int n = 0; n < NoteCount; ++n)
@@ -34,10 +34,10 @@ class NoteDirectory
 
     QString directory() const { return m_temporary.path() + QLatin1Char('/'); }
 
-  private:
+private:
     QTemporaryDir m_temporary;
 
-  public:
+public:
     SystemClock clock;
     MersenneRandom random;
     NoteStore store;

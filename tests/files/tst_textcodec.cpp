@@ -7,7 +7,7 @@ class TestTextCodec final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void crLfLineEnds_data()
     {
         QTest::addColumn<QByteArray>("text");

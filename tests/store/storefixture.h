@@ -13,7 +13,7 @@
 // A data directory of its own, a store on it with a fixed clock, and raw access to the files.
 class StoreFixture
 {
-  public:
+public:
     StoreFixture() : StoreFixture(QString()) {}
     explicit StoreFixture(const QString &directory)
         : m_directory(directory.isEmpty() ? m_temporary.path() + QLatin1Char('/') : directory),
@@ -51,11 +51,11 @@ class StoreFixture
         return store->LoadAllNotes();
     }
 
-  private:
+private:
     QTemporaryDir m_temporary;
     QString m_directory;
 
-  public:
+public:
     FakeClock clock;
     FakeRandom random;
     std::unique_ptr<NoteStore> store;

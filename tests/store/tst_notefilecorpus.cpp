@@ -8,7 +8,7 @@ class TestNoteFileCorpus final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void corpus_data()
     {
         QTest::addColumn<QString>("path");

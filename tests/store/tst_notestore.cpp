@@ -29,7 +29,7 @@ class TestNoteStore final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void writeNoteFileFormat()
     {
         StoreFixture fixture;

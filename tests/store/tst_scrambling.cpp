@@ -37,7 +37,7 @@ class TestScrambling final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void knownAnswer()
     {
         // Sum of "ABCDEFGHIJKLM" is 923; 'a' (97) becomes 32 + (97 + 923) % 95 = 102, 'f'.

@@ -16,7 +16,7 @@ namespace {
 // A tiny tmpfs of its own, so a full disk and a read-only directory are real.
 class TinyDisk
 {
-  public:
+public:
     TinyDisk()
     {
         if (::mount("tmpfs", QFile::encodeName(m_mountPoint.path()).constData(), "tmpfs", 0,
@@ -40,7 +40,7 @@ class TinyDisk
                        MS_REMOUNT | MS_RDONLY, nullptr) == 0;
     }
 
-  private:
+private:
     QTemporaryDir m_mountPoint;
     QString m_failure;
     bool m_mounted = false;
@@ -87,7 +87,7 @@ class TestStoreFaults final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void fullDisk()
     {
         TinyDisk disk;
