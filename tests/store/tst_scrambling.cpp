@@ -109,15 +109,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("tried");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("same") << "ab" << "ab" << true;
-        QTest::newRow("padded with spaces") << "ab" << "ab    " << true;
-        QTest::newRow("some spaces") << "ab" << "ab  " << true;
-        QTest::newRow("other case") << "ab" << "AB" << false;
-        QTest::newRow("leading space") << "ab" << " ab" << false;
-        QTest::newRow("six spaces are a password") << "      " << "" << true;
-        QTest::newRow("six spaces differ from a letter") << "      " << "a" << false;
-        QTest::newRow("only six characters count") << "abcdef" << "abcdefXYZ" << true;
-        QTest::newRow("accented") << QStringLiteral("\u00e9t\u00e9") << QStringLiteral("\u00e9t\u00e9") << true;
+        QTest::newRow("same") << "ab"
+                              << "ab" << true;
+        QTest::newRow("padded with spaces") << "ab"
+                                            << "ab    " << true;
+        QTest::newRow("some spaces") << "ab"
+                                     << "ab  " << true;
+        QTest::newRow("other case") << "ab"
+                                    << "AB" << false;
+        QTest::newRow("leading space") << "ab"
+                                       << " ab" << false;
+        QTest::newRow("six spaces are a password") << "      "
+                                                   << "" << true;
+        QTest::newRow("six spaces differ from a letter") << "      "
+                                                         << "a" << false;
+        QTest::newRow("only six characters count") << "abcdef"
+                                                   << "abcdefXYZ" << true;
+        QTest::newRow("accented") << QStringLiteral("\u00e9t\u00e9") << QStringLiteral("\u00e9t\u00e9")
+                                  << true;
         QTest::newRow("accent matters") << QStringLiteral("\u00e9t\u00e9") << "ete" << false;
     }
 

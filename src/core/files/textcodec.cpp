@@ -2,7 +2,9 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 bool isValidUtf8(const QByteArray &bytes)
 {
@@ -35,7 +37,11 @@ QString decodeWindows1252(const QByteArray &bytes)
 
 QString decodeText(const QByteArray &bytes)
 {
-    return isValidUtf8(bytes) ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
+    // Decoded once: a note can be tens of megabytes.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    return decoder.hasError() ? decodeWindows1252(bytes) : text;
 }
 
 uint windows1252Code(char32_t character)
@@ -66,22 +72,70 @@ QList<QByteArray> splitLines(const QByteArray &bytes, qsizetype maxLines)
     return lines;
 }
 
+namespace {
+
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// Where the line end that starts at position ends.
+qsizetype afterLineEnd(const QByteArray &bytes, qsizetype position)
+{
+    return bytes[position] == '\r' && position + 1 < bytes.size() && bytes[position + 1] == '\n'
+               ? position + 2
+               : position + 1;
+}
+
+} // namespace
+
 QByteArray withCrLfLineEnds(const QByteArray &bytes)
 {
-    QByteArray out;
-    out.reserve(bytes.size() + bytes.size() / 16);
+    const char *data = bytes.constData();
     const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            out += "\r\n";
-            if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n')
-                ++i;
+    // memchr keeps this fast on notes of many megabytes; each search restarts only past its last hit.
+    const auto find = [data, size](char c, qsizetype from) {
+        const void *hit = std::memchr(data + from, c, std::size_t(size - from));
+        return hit ? static_cast<const char *>(hit) - data : size;
+    };
+    QByteArray out;
+    qsizetype copied = 0; // everything before it is in out already
+    const auto appendLineEnd = [&](qsizetype position, qsizetype next) {
+        out += QByteArrayView(data + copied, position - copied);
+        out += "\r\n";
+        copied = next;
+    };
+    qsizetype cr = find('\r', 0);
+    qsizetype lf = find('\n', 0);
+    while (cr < size || lf < size) {
+        if (cr < lf) {
+            if (lf == cr + 1 && lf < size)
+                lf = find('\n', cr + 2); // a CR LF pair stays as it is
+            else
+                appendLineEnd(cr, cr + 1);
+            cr = find('\r', cr + 1);
         } else {
-            out += c;
+            appendLineEnd(lf, lf + 1);
+            lf = find('\n', lf + 1);
         }
     }
+    if (copied == 0)
+        return bytes; // only CR LF pairs, or none
+    out += QByteArrayView(data + copied, size - copied);
     return out;
+}
+
+QByteArray linesFrom(const QByteArray &bytes, qsizetype first)
+{
+    qsizetype position = 0;
+    for (qsizetype line = 0; line < first && position < bytes.size(); ++line) {
+        const auto end = std::find_if(bytes.begin() + position, bytes.end(), isLineEnd);
+        position = end == bytes.end() ? bytes.size() : afterLineEnd(bytes, end - bytes.begin());
+    }
+    QByteArray joined = withCrLfLineEnds(bytes.sliced(position));
+    if (joined.endsWith("\r\n"))
+        joined.chop(2);
+    return joined;
 }
 
 QByteArray joinLinesCrLf(const QStringList &lines)

@@ -20,5 +20,9 @@ QList<QByteArray> splitLines(const QByteArray &bytes, qsizetype maxLines = -1);
 // Turns every line end (CR LF, LF or lone CR) into CR LF.
 QByteArray withCrLfLineEnds(const QByteArray &bytes);
 
+// The lines from line first (0-based) on, joined with CR LF: what splitLines(bytes).sliced(first)
+// joined would give, without splitting a large text into lines.
+QByteArray linesFrom(const QByteArray &bytes, qsizetype first);
+
 // Joins lines with CR LF after every line, the last included.
 QByteArray joinLinesCrLf(const QStringList &lines);

@@ -8,7 +8,7 @@
 // same file base name.
 class NoteCollection
 {
-  public:
+public:
     static constexpr int MaxNotes = 400;
 
     int count() const { return int(m_records.size()); }
@@ -38,6 +38,6 @@ class NoteCollection
     void swap(int a, int b) { m_records.swapItemsAt(a - 1, b - 1); }
     void clear() { m_records.clear(); }
 
-  private:
+private:
     QList<NoteRecord> m_records;
 };

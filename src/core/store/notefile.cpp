@@ -47,7 +47,7 @@ NoteFileHeader parseNoteFileHeader(const QByteArray &file)
     if (trimSpaces(first) != QByteArrayView(NoteFormatTag)) {
         header.format = NoteFileFormat::Legacy;
         header.subject = decodeText(first);
-        header.legacyContent = decodeText(splitLines(file).sliced(1).join("\r\n"));
+        header.legacyContent = decodeText(linesFrom(file, 1));
         return header;
     }
     header.format = NoteFileFormat::Current;
@@ -63,8 +63,7 @@ NoteFileHeader parseNoteFileHeader(const QByteArray &file)
 
 QByteArray storedContentOf(const QByteArray &file)
 {
-    const QList<QByteArray> lines = splitLines(file);
-    return lines.size() < HeaderLines ? QByteArray() : lines.sliced(HeaderLines - 1).join("\r\n");
+    return linesFrom(file, HeaderLines - 1);
 }
 
 std::optional<QByteArray> plainContentOf(const QByteArray &storedContent)

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr qsizetype HeaderLines = 5;
+// Enough for the header lines of any note file this program writes; loading reads no more of a
+// current-format file, however long its content.
+constexpr qint64 HeaderReadLimit = 64 * 1024;
 
 struct FileRead
 {
@@ -20,12 +23,12 @@ struct FileRead
     QString error;
 };
 
-FileRead readWholeFile(const QString &path)
+FileRead readFile(const QString &path, qint64 limit = -1)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {false, {}, file.errorString()};
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = limit < 0 ? file.readAll() : file.read(limit);
     if (file.error() != QFileDevice::NoError)
         return {false, {}, file.errorString()};
     return {true, bytes, {}};
@@ -34,7 +37,7 @@ FileRead readWholeFile(const QString &path)
 // Line 5 of a note file: the head of its stored content; empty when the file has none.
 QByteArray fifthLine(const QString &path)
 {
-    const FileRead file = readWholeFile(path);
+    const FileRead file = readFile(path, HeaderReadLimit);
     const QList<QByteArray> lines = splitLines(file.bytes, HeaderLines);
     return lines.size() < HeaderLines ? QByteArray() : lines.last();
 }
@@ -96,8 +99,12 @@ QList<LoadProblem> NoteStore::LoadAllNotes()
         record.fileBaseName = fileBaseName;
 
         const QString path = noteFilePath(n);
-        const FileRead file = readWholeFile(path);
-        const NoteFileHeader header = parseNoteFileHeader(file.bytes);
+        FileRead file = readFile(path, HeaderReadLimit);
+        NoteFileHeader header = parseNoteFileHeader(file.bytes);
+        if (header.format == NoteFileFormat::Legacy && file.bytes.size() == HeaderReadLimit) {
+            file = readFile(path);
+            header = parseNoteFileHeader(file.bytes);
+        }
         if (!file.ok)
             problems.append({n, file.error});
         if (header.format == NoteFileFormat::Legacy) {
@@ -145,7 +152,7 @@ WriteResult NoteStore::WriteNoteFile(int n, const QString &content)
 
 NoteStore::ContentRead NoteStore::readContent(int n) const
 {
-    const FileRead file = readWholeFile(noteFilePath(n));
+    const FileRead file = readFile(noteFilePath(n));
     if (!file.ok)
         return {false, {}, file.error};
     const QByteArray stored = storedContentOf(file.bytes);

@@ -35,7 +35,7 @@ struct ProtectionResult
 // the collection and every record as they were, and says why.
 class NoteStore final
 {
-  public:
+public:
     static constexpr QLatin1StringView AccessDeniedText{
         "ACCESS DENIED\r\n\r\nThis note is password protected.  If you know the password, you can click "
         "on the LOCK button on the left."};
@@ -83,7 +83,7 @@ class NoteStore final
     // in any case; else the empty text.
     QString ReadKeyword(const QString &keyword) const;
 
-  private:
+private:
     struct ContentRead
     {
         bool ok = false;

@@ -1,0 +1,38 @@
+// Saves notes in a data directory for the fault tests, which run it as a separate process:
+//   store_saver DIR loop        rewrites notes 1, 2, 3 in turn forever, printing "saved" after each
+//   store_saver DIR once TEXT   rewrites note 1 with TEXT; exit code 0 on success, 1 on failure
+// The notes quil0001..quil0003 must exist.
+#include "saverpattern.h"
+#include "services/mersennerandom.h"
+#include "services/systemclock.h"
+#include "store/notestore.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() < 3)
+        return 2;
+    SystemClock clock;
+    MersenneRandom random;
+    NoteStore store(arguments[1] + QLatin1Char('/'), clock, random);
+    for (int number = 1; number <= 3; ++number) {
+        NoteRecord record;
+        record.fileBaseName = NoteStore::fileBaseNameFor(number);
+        store.collection().append(record);
+    }
+    store.LoadAllNotes();
+
+    if (arguments[2] == QLatin1String("once"))
+        return arguments.size() == 4 && store.WriteNoteFile(1, arguments[3]).ok ? 0 : 1;
+    for (int round = 0;; ++round) {
+        if (!store.WriteNoteFile(round % 3 + 1, saverContent(round)).ok)
+            return 1;
+        std::printf("saved\n");
+        std::fflush(stdout);
+    }
+}
