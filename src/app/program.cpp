@@ -12,7 +12,6 @@
 #include "settings/writesettings.h"
 #include "skin/picturebutton.h"
 #include "skin/skin.h"
-#include "workflow/listrowtext.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -166,7 +165,7 @@ void Program::fillNoteList()
     QListWidget *list = m_form->controls().List1;
     list->clear();
     for (const NoteRecord &record : m_store.collection().records())
-        list->addItem(noteRowText(record.subject));
+        list->addItem(record.listSubject());
     list->setCurrentRow(-1);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "store/noterecord.h"
+
 #include <QString>
 
 // What a row of the note list shows for a note's subject.
 inline QString noteRowText(const QString &subject)
 {
-    return subject.isEmpty() ? QStringLiteral("-- no subject --") : subject;
+    return subject.isEmpty() ? NoSubjectText.toString() : subject;
 }

@@ -1,0 +1,49 @@
+// The real program on a real X server: it opens its window on a fresh data directory, and a second
+// copy on the same directory says so and ends when its box is answered with the keyboard.
+#include "x11session.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestX11Startup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (const QString tool = X11Session::missingTool(); !tool.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(tool)));
+    }
+
+    void startsAndRefusesASecondCopy()
+    {
+        X11Session x;
+        if (!x.start())
+            QSKIP("Xvfb did not start");
+        QTemporaryDir dir;
+        QProcess *first = x.startProgram({QStringLiteral("--dir"), dir.path()});
+        QTRY_VERIFY_WITH_TIMEOUT(!x.visibleWindows(QStringLiteral("^Quillbox$")).isEmpty(), 20000);
+        QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("quillbox.ini"))));
+        const QStringList before = x.visibleWindows(QStringLiteral("^Quillbox$"));
+
+        QProcess *second = x.startProgram({QStringLiteral("--dir"), dir.path()});
+        QStringList boxes;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (boxes = x.visibleWindows(QStringLiteral("^Quillbox$")), boxes.size() > before.size()), 20000);
+        QString box;
+        for (const QString &window : std::as_const(boxes)) {
+            if (!before.contains(window))
+                box = window;
+        }
+        // No window manager runs: give the box the focus directly, then press Return as a user would.
+        x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
+        x.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestX11Startup)
+#include "tst_x11startup.moc"
