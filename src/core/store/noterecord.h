@@ -18,7 +18,7 @@ struct NoteRecord
     QString keyBlock = QString(KeyBlockLength, QLatin1Char(' '));
 
     // What the note list shows for this note.
-    QString listSubject() const { return subject.isEmpty() ? QString(NoSubjectText) : subject; }
+    QString listSubject() const { return subject.isEmpty() ? NoSubjectText.toString() : subject; }
 
     bool operator==(const NoteRecord &) const = default;
 };
