@@ -2,6 +2,7 @@
 
 #include "forms/form1.h"
 #include "skin/motion.h"
+#include "skin/picturebutton.h"
 
 #include <QLabel>
 

@@ -15,8 +15,7 @@ namespace {
 constexpr int SlideStepPauseMs = 10;
 
 // One axis of a slide: steps from `from` toward `to`, calling place() at every step's start.
-template <typename Place>
-void stepAxis(int from, int to, int step, const Motion &motion, Place place)
+template <typename Place> void stepAxis(int from, int to, int step, const Motion &motion, Place place)
 {
     const int direction = from > to ? -1 : 1;
     for (int p = from; direction * (to - p) > 0; p += direction * step) {
@@ -88,7 +87,7 @@ void Motion::setInteractive(bool flag)
 std::array<QWidget *, NoteAreaVisibility::ControlCount> Motion::noteAreaControls() const
 {
     const Form1Controls &c = m_form.controls();
-    return {c.Text1, c.Text2, c.List1, c.panel1, c.panel2, c.corner1, c.corner2,
+    return {c.Text1,  c.Text2,  c.List1, c.panel1,    c.panel2,  c.corner1,    c.corner2,
             c.h_bar1, c.h_bar2, c.bt_ok, c.bt_cancel, c.msg_max, c.msg_select, c.msg_del};
 }
 
@@ -137,7 +136,8 @@ QRect Motion::geometryTwips(const QWidget *control) const
 {
     const TwipsScale scale = m_form.twipsScale();
     const QRect g = control->geometry();
-    return {scale.toTwipsX(g.x()), scale.toTwipsY(g.y()), scale.toTwipsX(g.width()), scale.toTwipsY(g.height())};
+    return {scale.toTwipsX(g.x()), scale.toTwipsY(g.y()), scale.toTwipsX(g.width()),
+            scale.toTwipsY(g.height())};
 }
 
 void Motion::setGeometryTwips(QWidget *control, const QRect &twips) const

@@ -35,7 +35,8 @@ void hideAll(std::initializer_list<QWidget *> controls)
 
 } // namespace
 
-NoteAreaTransitions::NoteAreaTransitions(Motion &motion, RandomSource &random) : m_motion(motion), m_random(random)
+NoteAreaTransitions::NoteAreaTransitions(Motion &motion, RandomSource &random)
+    : m_motion(motion), m_random(random)
 {
 }
 
@@ -51,8 +52,8 @@ void NoteAreaTransitions::bringInOkCancel()
     }
     const auto slideHome = [&](QWidget *button, int step) {
         const bool ok = button == c.bt_ok;
-        m_motion.slideControl(button, ok ? marks.okLeft : marks.cancelLeft, ok ? marks.okTop : marks.cancelTop,
-                              step);
+        m_motion.slideControl(button, ok ? marks.okLeft : marks.cancelLeft,
+                              ok ? marks.okTop : marks.cancelTop, step);
     };
     if (m_random.next() >= 0.5) {
         const bool fromAbove =
