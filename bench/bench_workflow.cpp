@@ -1,7 +1,7 @@
-#include "../tests/support/fakeservices.h"
 #include "app/program.h"
 #include "forms/form1.h"
 #include "forms/startform.h"
+#include "services/productionservices.h"
 #include "skin/noteareatransitions.h"
 #include "skin/skin.h"
 #include "store/notestore.h"
@@ -24,14 +24,14 @@ namespace {
 struct Running
 {
     QTemporaryDir dir;
-    FakeServices fakes;
     Skin skin{1.0};
+    ProductionServices production{skin.programIcon()};
     StartForm splash{skin};
     std::unique_ptr<Program> program;
 
     Running()
     {
-        program = std::make_unique<Program>(dir.path() + QLatin1Char('/'), fakes.services(), skin);
+        program = std::make_unique<Program>(dir.path() + QLatin1Char('/'), production.services(), skin);
         program->load(splash);
         program->settings().ani_on = false;
     }
@@ -62,7 +62,8 @@ BENCHMARK(BM_SortFourHundredThroughTheList)->Unit(benchmark::kMillisecond);
 void BM_ShowUnlockedProtectedNote(benchmark::State &state)
 {
     Running run;
-    const QString content(64 * 1024, QLatin1Char('x'));
+    // 64 KiB of text in lines of 64 characters, as a long note is typed.
+    const QString content = (QString(63, QLatin1Char('x')) + QLatin1Char('\n')).repeated(1024);
     run.addNotes(2, content);
     NoteStore &store = run.program->store();
     store.Lock(1, QStringLiteral("secret"), content);
@@ -77,6 +78,20 @@ void BM_ShowUnlockedProtectedNote(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ShowUnlockedProtectedNote)->Unit(benchmark::kMillisecond);
+
+// The store's part alone: the protected note's file read and unscrambled.
+void BM_ReadUnlockedProtectedNote(benchmark::State &state)
+{
+    Running run;
+    const QString content = (QString(63, QLatin1Char('x')) + QLatin1Char('\n')).repeated(1024);
+    run.addNotes(1, content);
+    NoteStore &store = run.program->store();
+    store.Lock(1, QStringLiteral("secret"), content);
+    store.setNoteUnlocked(true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.ReadNoteText(1));
+}
+BENCHMARK(BM_ReadUnlockedProtectedNote)->Unit(benchmark::kMillisecond);
 
 // Opening the editor with animation off, as Edit does; closed again outside the measured time.
 void BM_OpenEditorAnimationOff(benchmark::State &state)
