@@ -36,6 +36,15 @@ struct Running
         program->settings().ani_on = false;
     }
 
+    // Two notes of 64 KiB in lines of 64 characters, as a long note is typed; note 1 locked.
+    NoteStore &lockedLongNote()
+    {
+        const QString content = (QString(63, QLatin1Char('x')) + QLatin1Char('\n')).repeated(1024);
+        addNotes(2, content);
+        program->store().Lock(1, QStringLiteral("secret"), content);
+        return program->store();
+    }
+
     void addNotes(int count, const QString &content)
     {
         for (int i = 0; i < count; ++i)
@@ -62,11 +71,7 @@ BENCHMARK(BM_SortFourHundredThroughTheList)->Unit(benchmark::kMillisecond);
 void BM_ShowUnlockedProtectedNote(benchmark::State &state)
 {
     Running run;
-    // 64 KiB of text in lines of 64 characters, as a long note is typed.
-    const QString content = (QString(63, QLatin1Char('x')) + QLatin1Char('\n')).repeated(1024);
-    run.addNotes(2, content);
-    NoteStore &store = run.program->store();
-    store.Lock(1, QStringLiteral("secret"), content);
+    NoteStore &store = run.lockedLongNote();
     QListWidget *list = run.program->form().controls().List1;
     for (auto _ : state) {
         list->setCurrentRow(0);
@@ -83,10 +88,7 @@ BENCHMARK(BM_ShowUnlockedProtectedNote)->Unit(benchmark::kMillisecond);
 void BM_ReadUnlockedProtectedNote(benchmark::State &state)
 {
     Running run;
-    const QString content = (QString(63, QLatin1Char('x')) + QLatin1Char('\n')).repeated(1024);
-    run.addNotes(1, content);
-    NoteStore &store = run.program->store();
-    store.Lock(1, QStringLiteral("secret"), content);
+    NoteStore &store = run.lockedLongNote();
     store.setNoteUnlocked(true);
     for (auto _ : state)
         benchmark::DoNotOptimize(store.ReadNoteText(1));
