@@ -16,6 +16,10 @@
 
 class DateStrip;
 class Form1;
+class ListOrdering;
+class Motion;
+class NoteAreaTransitions;
+class NoteWorkflow;
 class Skin;
 class StartForm;
 
@@ -42,6 +46,10 @@ public:
     Form1 &form() { return *m_form; }
     DateStrip &dateStrip() { return *m_dateStrip; }
     QTimer &dateTimer() { return m_dateTimer; }
+    Motion &motion() { return *m_motion; }
+    NoteAreaTransitions &transitions() { return *m_transitions; }
+    ListOrdering &listOrdering() { return *m_listOrdering; }
+    NoteWorkflow &noteWorkflow() { return *m_noteWorkflow; }
 
     void playSoundEvent(SoundEvent event) { m_sounds.playSoundEvent(event); }
     // Writes quillbox.ini from memory: the settings, the two screen fonts as the controls hold them,
@@ -65,6 +73,7 @@ private:
     void applyScreenFonts();
     void fillNoteList();
     void buildDateStrip();
+    void buildNoteWorkflow();
     void showStartupProblem(const QString &text);
 
     QString m_dataDirectory;
@@ -79,5 +88,9 @@ private:
     std::unique_ptr<Form1> m_form;
     DateStrip *m_dateStrip = nullptr;
     QTimer m_dateTimer;
+    std::unique_ptr<Motion> m_motion;
+    std::unique_ptr<NoteAreaTransitions> m_transitions;
+    std::unique_ptr<ListOrdering> m_listOrdering;
+    std::unique_ptr<NoteWorkflow> m_noteWorkflow;
     bool m_ending = false;
 };
