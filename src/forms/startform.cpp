@@ -1,5 +1,6 @@
 #include "forms/startform.h"
 
+#include "skin/frameborder.h"
 #include "skin/skin.h"
 
 #include <QGuiApplication>
@@ -66,6 +67,9 @@ StartForm::StartForm(const Skin &skin, QWidget *parent)
     m_labels[2] = makeLabel(this, "Label1_2", {216, 144, 257, 17}, LightCyan);
     m_labels[2]->setText(QStringLiteral(". "));
     m_labels[2]->setFont(small);
+
+    // The splash always wears its border, whatever the main window's border option says.
+    drawFrameBorder(*this, true);
 
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, &StartForm::tick);
