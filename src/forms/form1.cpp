@@ -133,7 +133,7 @@ void Form1::buildTitle()
     c.title1 = picture(this, "title1", m_skin.picture(SkinPicture::TitleWord));
     c.Image1 = picture(this, "Image1", m_skin.picture(SkinPicture::TitleBar));
     c.Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    c.scan1 = plainWidget(this, "scan1", {137, 2});
+    c.scan1 = picture(this, "scan1", m_skin.picture(SkinPicture::ScanLine));
     c.scan1->setAttribute(Qt::WA_TransparentForMouseEvents);
     c.scan1->hide();
 }
@@ -172,13 +172,13 @@ void Form1::buildNoteArea()
                            tr("Edits the selected note"));
     c.bt_del = mainButton(c.panel1, "bt_del", SkinButton::Del, DelCode, tr("Delete note"),
                           tr("Deletes the selected note"));
-    c.Image2 = picture(c.panel1, "Image2", {});
+    c.Image2 = picture(c.panel1, "Image2", m_skin.picture(SkinPicture::PanelStrip));
     c.Image2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    c.corner1 = picture(this, "corner1", {});
-    c.h_bar1 = picture(this, "h_bar1", {});
-    c.corner2 = picture(this, "corner2", {});
-    c.h_bar2 = picture(this, "h_bar2", {});
+    c.corner1 = picture(this, "corner1", m_skin.picture(SkinPicture::BarCorner));
+    c.h_bar1 = picture(this, "h_bar1", m_skin.picture(SkinPicture::BarRail));
+    c.corner2 = picture(this, "corner2", m_skin.picture(SkinPicture::BarCorner));
+    c.h_bar2 = picture(this, "h_bar2", m_skin.picture(SkinPicture::BarRail));
 
     c.panel2 = plainWidget(this, "panel2", {90, 166});
     c.bt_content = picture(c.panel2, "bt_content", m_skin.picture(SkinPicture::Content));
