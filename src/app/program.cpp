@@ -13,7 +13,11 @@
 #include "settings/settingsfile.h"
 #include "settings/writesettings.h"
 #include "skin/picturebutton.h"
+#include "skin/motion.h"
+#include "skin/noteareatransitions.h"
 #include "skin/skin.h"
+#include "workflow/listordering.h"
+#include "workflow/noteworkflow.h"
 #include "workflow/listrowtext.h"
 
 #include <QApplication>
@@ -59,6 +63,7 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
       m_form(std::make_unique<Form1>(skin))
 {
     buildDateStrip();
+    buildNoteWorkflow();
     m_dateTimer.setInterval(DateTimerInterval);
     connect(m_form.get(), &Form1::soundEventRequested, this,
             [this](int event) { m_sounds.playSoundEvent(SoundEvent(event)); });
@@ -94,6 +99,17 @@ void Program::buildDateStrip()
     connect(m_dateStrip, &DateStrip::mouseReleased, this, [this] { m_form->setMainButtonHeld(false); });
     connect(dateButton, &PictureButton::clicked, m_dateStrip, &DateStrip::StepDateMode);
     connect(&m_dateTimer, &QTimer::timeout, m_dateStrip, &DateStrip::UpdateDateStrip);
+}
+
+void Program::buildNoteWorkflow()
+{
+    m_motion = std::make_unique<Motion>(*m_form, m_noteArea,
+                                        Motion::Checks{[this] { return m_settings.ani_on; },
+                                                       [this] { return m_ending; }, [] { return false; }});
+    m_transitions = std::make_unique<NoteAreaTransitions>(*m_motion, m_services.random);
+    m_listOrdering = std::make_unique<ListOrdering>(*this);
+    m_noteWorkflow = std::make_unique<NoteWorkflow>(*this, *m_motion, *m_transitions, *m_listOrdering);
+    m_listOrdering->setMenuHooks({[this] { m_noteWorkflow->Edit(); }, {}, {}});
 }
 
 WriteResult Program::WriteSettingsFile()

@@ -17,6 +17,10 @@
 class DateStrip;
 class Form1;
 class HideMode;
+class ListOrdering;
+class Motion;
+class NoteAreaTransitions;
+class NoteWorkflow;
 class Shutdown;
 class Skin;
 class StartForm;
@@ -44,6 +48,10 @@ public:
     Form1 &form() { return *m_form; }
     DateStrip &dateStrip() { return *m_dateStrip; }
     QTimer &dateTimer() { return m_dateTimer; }
+    Motion &motion() { return *m_motion; }
+    NoteAreaTransitions &transitions() { return *m_transitions; }
+    ListOrdering &listOrdering() { return *m_listOrdering; }
+    NoteWorkflow &noteWorkflow() { return *m_noteWorkflow; }
     Shutdown &shutdown() { return *m_shutdown; }
     HideMode &hideMode() { return *m_hideMode; }
 
@@ -69,6 +77,7 @@ private:
     void applyScreenFonts();
     void fillNoteList();
     void buildDateStrip();
+    void buildNoteWorkflow();
     void showStartupProblem(const QString &text);
 
     QString m_dataDirectory;
@@ -83,6 +92,10 @@ private:
     std::unique_ptr<Form1> m_form;
     DateStrip *m_dateStrip = nullptr;
     QTimer m_dateTimer;
+    std::unique_ptr<Motion> m_motion;
+    std::unique_ptr<NoteAreaTransitions> m_transitions;
+    std::unique_ptr<ListOrdering> m_listOrdering;
+    std::unique_ptr<NoteWorkflow> m_noteWorkflow;
     std::unique_ptr<Shutdown> m_shutdown;
     std::unique_ptr<HideMode> m_hideMode;
     bool m_ending = false;

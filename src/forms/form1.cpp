@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -232,6 +233,16 @@ void Form1::buildNoteArea()
     c.op_screen_frame = frame("op_screen_frame", QStringLiteral("Screen Display / Sound"), {4815, 1515});
     c.op_font_frame = frame("op_font_frame", QStringLiteral("Note Fonts"), {4815, 670});
     c.op_date_frame = frame("op_date_frame", QStringLiteral("Date Format"), {4815, 1815});
+
+    c.space1 = new QLabel(this);
+    c.space1->setObjectName(QStringLiteral("space1"));
+    c.space1->setFrameShape(QFrame::Box);
+    c.space1->setFrameShadow(QFrame::Plain);
+    QPalette outline = c.space1->palette();
+    outline.setColor(QPalette::WindowText, QColor(192, 192, 192));
+    c.space1->setPalette(outline);
+    c.space1->resize(scale.toPixels(QRect(0, 0, 255, 450)).size());
+    c.space1->hide();
 
     for (QWidget *control :
          std::initializer_list<QWidget *>{c.List1, c.Text1, c.Text2, c.panel1, c.panel2, c.corner1, c.corner2,

@@ -18,6 +18,7 @@ class ButtonHighlighter;
 class DialogFrame;
 class PictureButton;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -42,6 +43,7 @@ struct Form1Controls
     PictureButton *bt_ok, *bt_cancel;
     QWidget *hiddenImage;
     QGroupBox *op_screen_frame, *op_font_frame, *op_date_frame;
+    QLabel *space1; // the frame box that opens over the note area before a side panel shows
 };
 
 // The main window: a borderless, skinned window drawn from the skin's pictures. It lights and sinks

@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "forms/form1.h"
 #include "hide/hidecanvas.h"
+#include "skin/motion.h"
 #include "skin/picturebutton.h"
 #include "skin/skin.h"
 
@@ -36,6 +37,7 @@ HideMode::HideMode(Program &program)
     connect(c.bt_view, &PictureButton::clicked, this, &HideMode::viewNotes);
     connect(c.title1, &PictureButton::clicked, this, &HideMode::requestNewAnimation);
     connect(c.title1, &PictureButton::doubleClicked, &m_scan, &TitleScan::toggle);
+    program.motion().setNotesHiddenCheck([this] { return m_driver.notesHidden(); });
     // Connected after the date strip's own update, so a waiting animation starts after the strip.
     connect(&program.dateTimer(), &QTimer::timeout, this, [this] { m_driver.onDateTimerTick(); });
 }
@@ -53,6 +55,11 @@ HideModeHooks HideMode::windowHooks()
         else
             program.form().unsetCursor();
     };
+    Motion &motion = program.motion();
+    hooks.enableMainButtons = [&motion](bool enabled) { motion.enableMainButtons(enabled); };
+    hooks.stashNoteArea = [&motion] { motion.stashNoteArea(); };
+    hooks.restoreNoteArea = [&motion] { motion.restoreNoteArea(); };
+    hooks.pause = [&motion](int ms) { motion.pause(ms); };
     hooks.showViewButton = [&program](bool hidden) {
         const Form1Controls &c = program.form().controls();
         c.bt_hide->setVisible(!hidden);
@@ -79,6 +86,8 @@ void HideMode::startWithWindow(bool hideAtStart)
 
 void HideMode::startHidden()
 {
+    // The note area stands in its browsing state now: that is what showing the notes brings back.
+    m_program.motion().saveNoteAreaVisibility();
     m_driver.presetNotesHidden();
     m_driver.hideNotes();
 }
