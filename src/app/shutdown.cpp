@@ -7,6 +7,7 @@
 #include "shutdown/closingeffect.h"
 #include "skin/consolepalette.h"
 #include "skin/picturebutton.h"
+#include "workflow/noteworkflow.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -79,6 +80,7 @@ bool Shutdown::CloseProgram()
     }
     Form1 &form = m_program.form();
     form.controls().Text1->clear();
+    m_program.noteWorkflow().clearContentBackup();
     form.controls().List1->clear();
     m_program.playSoundEvent(SoundEvent::ExitQuillbox);
     m_program.services().trayIcon.hide();

@@ -1,8 +1,9 @@
 #include "hide/hidecanvas.h"
 #include "hide/hidemode.h"
-#include "programtestsupport.h"
+#include "../workflow/programtestsupport.h"
 #include "skin/picturebutton.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -39,9 +40,19 @@ struct NoteAreaSeen
 
 NoteAreaSeen look(RunningProgram &running)
 {
-    const Form1Controls &c = running.controls();
+    const Form1Controls &c = running.c();
     return {c.List1->isVisible(), c.Text1->isVisible(), c.bt_hide->isVisible(), c.bt_view->isVisible(),
             running.program->hideMode().canvas().isVisible()};
+}
+
+// A control of the main window, found before the test holds the program.
+QWidget *mainWindowChild(const char *name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Form1"))
+            return window->findChild<QWidget *>(QLatin1String(name));
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -80,7 +91,11 @@ void TestHideMode::cleanup()
 
 RunningProgram &TestHideMode::start(const QByteArray &settingsLines)
 {
-    m_running = std::make_unique<RunningProgram>(m_dir->path() + QLatin1Char('/'), settingsLines);
+    QFile settings(dataDirOf(*m_dir) + QStringLiteral("quillbox.ini"));
+    if (settings.open(QIODevice::WriteOnly))
+        settings.write("[Options]\r\n" + settingsLines);
+    settings.close();
+    m_running = std::make_unique<RunningProgram>(dataDirOf(*m_dir));
     // Every draw 0.35: the first animation of a hide is 1 + int(0.35 * 11) = 4.
     m_running->fakes.random.script({0.35});
     return *m_running;
@@ -99,10 +114,10 @@ void TestHideMode::hideButtonPlaysAnAnimationAndViewButtonEndsIt()
                   during = look(running);
                   animation = driver.currentAnimation();
                   // A second hide click while hidden does nothing.
-                  QTest::mouseClick(running.controls().bt_hide, Qt::LeftButton);
-                  QTest::mouseClick(running.controls().bt_view, Qt::LeftButton);
+                  QTest::mouseClick(running.c().bt_hide, Qt::LeftButton);
+                  QTest::mouseClick(running.c().bt_view, Qt::LeftButton);
               });
-    QTest::mouseClick(running.controls().bt_hide, Qt::LeftButton);
+    QTest::mouseClick(running.c().bt_hide, Qt::LeftButton);
 
     QCOMPARE(animation, 4);
     QVERIFY(!during.listShown);
@@ -118,7 +133,7 @@ void TestHideMode::hideButtonPlaysAnAnimationAndViewButtonEndsIt()
     QVERIFY(after.hideButtonShown);
     QVERIFY(!after.viewButtonShown);
     QVERIFY(!after.canvasShown);
-    QVERIFY(running.controls().bt_add->isEnabled());
+    QVERIFY(running.c().bt_add->isEnabled());
 }
 
 void TestHideMode::newAndNextAnimationsStartFromTheDateTimer()
@@ -132,10 +147,10 @@ void TestHideMode::newAndNextAnimationsStartFromTheDateTimer()
     whenReady([&] { return driver.currentAnimation() == 4 && hideMode.canvas().isVisible(); },
               [&] {
                   played.append(driver.currentAnimation());
-                  QTest::mouseClick(running.controls().title1, Qt::LeftButton);
+                  QTest::mouseClick(running.c().title1, Qt::LeftButton);
                   hideMode.requestNewAnimation();
               });
-    QTest::mouseClick(running.controls().bt_hide, Qt::LeftButton);
+    QTest::mouseClick(running.c().bt_hide, Qt::LeftButton);
     QCOMPARE(driver.restartMarker(), HideModeDriver::RestartMarker::StartRequested);
     QVERIFY(driver.notesHidden());
 
@@ -154,7 +169,7 @@ void TestHideMode::newAndNextAnimationsStartFromTheDateTimer()
     QTRY_COMPARE_WITH_TIMEOUT(played.size(), 3, 10000);
     QTRY_VERIFY(!driver.notesHidden());
     QCOMPARE(played, (QList<int>{4, 5, 6}));
-    QVERIFY(running.controls().List1->isVisible());
+    QVERIFY(running.c().List1->isVisible());
 }
 
 void TestHideMode::withoutHideAnimationTheAreaStaysEmpty()
@@ -165,31 +180,34 @@ void TestHideMode::withoutHideAnimationTheAreaStaysEmpty()
     hideMode.hideNotes();
     QVERIFY(hideMode.driver().notesHidden());
     QVERIFY(!hideMode.canvas().isVisible());
-    QVERIFY(running.controls().List1->isHidden());
+    QVERIFY(running.c().List1->isHidden());
     hideMode.requestNewAnimation();
     QCOMPARE(hideMode.driver().restartMarker(), HideModeDriver::RestartMarker::None);
     hideMode.viewNotes();
     QVERIFY(!hideMode.driver().notesHidden());
-    QVERIFY(!running.controls().List1->isHidden());
+    QVERIFY(!running.c().List1->isHidden());
 }
 
 void TestHideMode::notesHiddenAtStart()
 {
+    // The hide starts from the event loop as soon as the window is up, before start() returns.
+    bool canvasShown = false;
+    bool listShown = true;
+    whenReady([] { return mainWindowChild("hiddenImage") && mainWindowChild("hiddenImage")->isVisible(); },
+              [&] {
+                  canvasShown = true;
+                  listShown = mainWindowChild("List1")->isVisible();
+                  QTest::mouseClick(mainWindowChild("bt_view"), Qt::LeftButton);
+              });
     RunningProgram &running = start("hide_ani=yes\r\nhide_start=yes\r\n");
     QVERIFY(running.loaded);
     HideMode &hideMode = running.program->hideMode();
-    NoteAreaSeen during;
-    whenReady([&] { return hideMode.canvas().isVisible(); },
-              [&] {
-                  during = look(running);
-                  hideMode.viewNotes();
-              });
-    QTRY_VERIFY(during.canvasShown);
-    QVERIFY(!during.listShown);
+    QTRY_VERIFY(canvasShown);
+    QVERIFY(!listShown);
     QTRY_VERIFY(!hideMode.driver().notesHidden());
 
     // Showing the notes gives the browsing state.
-    const Form1Controls &c = running.controls();
+    const Form1Controls &c = running.c();
     for (QWidget *shown : std::initializer_list<QWidget *>{c.List1, c.Text1, c.panel1, c.panel2, c.corner1,
                                                            c.corner2, c.h_bar1, c.h_bar2, c.bt_hide})
         QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
@@ -202,7 +220,7 @@ void TestHideMode::scanLineSweepsAndTitleDoubleClickSwitchesIt()
 {
     RunningProgram &running = start();
     QVERIFY(running.loaded);
-    QWidget *scan = running.controls().scan1;
+    QWidget *scan = running.c().scan1;
     QTimer &timer = running.program->hideMode().titleScan().timer();
     QVERIFY(timer.isActive());
     QCOMPARE(timer.interval(), TitleScan::FirstIntervalMs);
@@ -214,9 +232,9 @@ void TestHideMode::scanLineSweepsAndTitleDoubleClickSwitchesIt()
     QCOMPARE(scan->y(), 8);
     QCOMPARE(timer.interval(), 7500);
 
-    QTest::mouseDClick(running.controls().title1, Qt::LeftButton);
+    QTest::mouseDClick(running.c().title1, Qt::LeftButton);
     QVERIFY(!timer.isActive());
-    QTest::mouseDClick(running.controls().title1, Qt::LeftButton);
+    QTest::mouseDClick(running.c().title1, Qt::LeftButton);
     QVERIFY(timer.isActive());
     QCOMPARE(timer.interval(), TitleScan::SweepIntervalMs);
     QVERIFY(scan->isVisible());

@@ -1,5 +1,5 @@
 #include "app/shutdown.h"
-#include "programtestsupport.h"
+#include "../workflow/programtestsupport.h"
 #include "shutdown/closingeffect.h"
 #include "skin/consolepalette.h"
 #include "skin/picturebutton.h"
@@ -48,7 +48,7 @@ class TestShutdown final : public QObject
     void endButtonAndWindowManagerClose();
     void settingsStoredWithThePositionBeforeTheCollapse();
     void sessionEndStoresSettingsWithoutAQuestion();
-    void unwritableSettingsStillEnd();
+    void fullDiskAtTheEndKeepsTheOldSettings();
 
   private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -123,7 +123,7 @@ void TestShutdown::closingAnimationInTheKeywordsColour()
     QFETCH(bool, protectedNote);
     QFETCH(int, colour);
     {
-        RunningProgram setup(m_dir->path() + QLatin1Char('/'));
+        RunningProgram setup(dataDirOf(*m_dir));
         if (!keyword.isNull()) {
             QVERIFY(setup.program->store().SaveNewNote(QStringLiteral("endz"), keyword).ok);
             if (protectedNote)
@@ -131,7 +131,7 @@ void TestShutdown::closingAnimationInTheKeywordsColour()
             QVERIFY(setup.program->WriteSettingsFile().ok);
         }
     }
-    RunningProgram running(m_dir->path() + QLatin1Char('/'));
+    RunningProgram running(dataDirOf(*m_dir));
     QVERIFY(running.loaded);
     QVERIFY(QTest::qWaitForWindowExposed(&running.form()));
     const QSize before = running.form().size();
@@ -140,14 +140,14 @@ void TestShutdown::closingAnimationInTheKeywordsColour()
     QVERIFY(ended(running));
     QVERIFY(running.fakes.messageBoxes.requests.isEmpty());
     QVERIFY(!running.form().isEnabled());
-    QCOMPARE(running.controls().List1->count(), 0);
+    QCOMPARE(running.c().List1->count(), 0);
     if (colour == NoClosingAnimation) {
-        QVERIFY(!running.controls().List1->isHidden());
+        QVERIFY(!running.c().List1->isHidden());
         QCOMPARE(running.form().size(), before);
         return;
     }
-    QVERIFY(running.controls().List1->isHidden());
-    QVERIFY(running.controls().bt_end->isHidden());
+    QVERIFY(running.c().List1->isHidden());
+    QVERIFY(running.c().bt_end->isHidden());
     QCOMPARE(running.form().palette().color(QPalette::Window), consoleColour(colour));
     QVERIFY(running.form().height() < before.height() / 4);
     QVERIFY(running.form().width() < before.width() / 4);
@@ -189,10 +189,10 @@ void TestShutdown::guardsAskBeforeUnsavedWorkIsLost()
     QFETCH(QStringList, questions);
     QFETCH(bool, ends);
 
-    RunningProgram running(m_dir->path() + QLatin1Char('/'));
+    RunningProgram running(dataDirOf(*m_dir));
     QVERIFY(running.loaded);
     QVERIFY(running.program->store().SaveNewNote(QStringLiteral("kept"), QStringLiteral("text")).ok);
-    running.controls().List1->addItem(QStringLiteral("kept"));
+    running.c().List1->addItem(QStringLiteral("kept"));
     running.fakes.trayIcon.shown = true;
     running.program->noteArea().panelMode = PanelMode(panelMode);
     running.program->noteArea().pendingAction = PendingAction(pendingAction);
@@ -212,7 +212,7 @@ void TestShutdown::guardsAskBeforeUnsavedWorkIsLost()
     QCOMPARE(asked, questions);
     QCOMPARE(ended(running), ends);
     QCOMPARE(running.fakes.trayIcon.shown, !ends);
-    QCOMPARE(running.controls().List1->count(), ends ? 0 : 1);
+    QCOMPARE(running.c().List1->count(), ends ? 0 : 1);
     if (!ends) {
         QVERIFY(running.form().isVisible());
         QVERIFY(running.form().isEnabled());
@@ -221,7 +221,7 @@ void TestShutdown::guardsAskBeforeUnsavedWorkIsLost()
 
 void TestShutdown::endButtonAndWindowManagerClose()
 {
-    RunningProgram running(m_dir->path() + QLatin1Char('/'));
+    RunningProgram running(dataDirOf(*m_dir));
     QVERIFY(running.loaded);
     QVERIFY(QTest::qWaitForWindowExposed(&running.form()));
     Program &program = *running.program;
@@ -229,7 +229,7 @@ void TestShutdown::endButtonAndWindowManagerClose()
     // The end button waits while an action runs.
     program.noteArea().busy = true;
     program.noteArea().pendingAction = PendingAction::Editing;
-    QTest::mouseClick(running.controls().bt_end, Qt::LeftButton);
+    QTest::mouseClick(running.c().bt_end, Qt::LeftButton);
     QVERIFY(running.fakes.messageBoxes.requests.isEmpty());
 
     // The window manager's close asks as the program's own exit does; Cancel keeps it open.
@@ -240,7 +240,7 @@ void TestShutdown::endButtonAndWindowManagerClose()
     QCOMPARE(running.fakes.messageBoxes.requests.first().text, EditorQuestion);
     QVERIFY(running.form().isVisible());
 
-    QTest::mouseClick(running.controls().bt_end, Qt::LeftButton);
+    QTest::mouseClick(running.c().bt_end, Qt::LeftButton);
     QCOMPARE(running.fakes.messageBoxes.requests.size(), 2);
     QVERIFY(ended(running));
     // A later close request finds the program ended and asks nothing.
@@ -250,7 +250,7 @@ void TestShutdown::endButtonAndWindowManagerClose()
 
 void TestShutdown::settingsStoredWithThePositionBeforeTheCollapse()
 {
-    RunningProgram running(m_dir->path() + QLatin1Char('/'));
+    RunningProgram running(dataDirOf(*m_dir));
     QVERIFY(running.loaded);
     QVERIFY(QTest::qWaitForWindowExposed(&running.form()));
     running.program->settings().last_location = true;
@@ -267,7 +267,7 @@ void TestShutdown::settingsStoredWithThePositionBeforeTheCollapse()
 
 void TestShutdown::sessionEndStoresSettingsWithoutAQuestion()
 {
-    RunningProgram running(m_dir->path() + QLatin1Char('/'));
+    RunningProgram running(dataDirOf(*m_dir));
     QVERIFY(running.loaded);
     Program &program = *running.program;
     const QString ini = m_dir->path() + QStringLiteral("/quillbox.ini");
@@ -293,7 +293,7 @@ void TestShutdown::sessionEndStoresSettingsWithoutAQuestion()
     QVERIFY(running.fakes.messageBoxes.requests.isEmpty());
 }
 
-void TestShutdown::unwritableSettingsStillEnd()
+void TestShutdown::fullDiskAtTheEndKeepsTheOldSettings()
 {
     const QString mountPoint = m_dir->path();
     if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
@@ -306,9 +306,12 @@ void TestShutdown::unwritableSettingsStillEnd()
         QVERIFY(running.loaded);
         const QByteArray before = fileBytes(mountPoint + QStringLiteral("/quillbox.ini"));
         QVERIFY(!before.isEmpty());
-        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"),
-                                                             mountPoint}),
-                 0);
+        // A full disk: the filler takes every block the settings file could be written to.
+        QFile filler(mountPoint + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size()) {
+        }
         running.program->settings().hide_start = !running.program->settings().hide_start;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("settings could not be stored")));
         QVERIFY(running.program->shutdown().CloseProgram());
