@@ -1,8 +1,10 @@
 #include "app/program.h"
 
+#include "app/shutdown.h"
 #include "datestrip/datestrip.h"
 #include "forms/form1.h"
 #include "forms/startform.h"
+#include "hide/hidemode.h"
 #include "seams/clock.h"
 #include "seams/messageboxes.h"
 #include "seams/randomsource.h"
@@ -73,6 +75,8 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
     });
     connect(m_form.get(), &Form1::dateStripUpdateRequested, this, [this] { m_dateStrip->UpdateDateStrip(); });
     m_form->setBusyCheck([this] { return m_noteArea.busy; });
+    m_shutdown = std::make_unique<Shutdown>(*this);
+    m_hideMode = std::make_unique<HideMode>(*this);
 }
 
 Program::~Program() = default;
@@ -209,5 +213,6 @@ bool Program::load(StartForm &splash)
     m_form->activateWindow();
     splash.stop();
     m_dateTimer.start();
+    m_hideMode->startWithWindow(m_settings.hide_start);
     return true;
 }

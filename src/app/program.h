@@ -16,10 +16,12 @@
 
 class DateStrip;
 class Form1;
+class HideMode;
 class ListOrdering;
 class Motion;
 class NoteAreaTransitions;
 class NoteWorkflow;
+class Shutdown;
 class Skin;
 class StartForm;
 
@@ -50,6 +52,8 @@ public:
     NoteAreaTransitions &transitions() { return *m_transitions; }
     ListOrdering &listOrdering() { return *m_listOrdering; }
     NoteWorkflow &noteWorkflow() { return *m_noteWorkflow; }
+    Shutdown &shutdown() { return *m_shutdown; }
+    HideMode &hideMode() { return *m_hideMode; }
 
     void playSoundEvent(SoundEvent event) { m_sounds.playSoundEvent(event); }
     // Writes quillbox.ini from memory: the settings, the two screen fonts as the controls hold them,
@@ -92,5 +96,7 @@ private:
     std::unique_ptr<NoteAreaTransitions> m_transitions;
     std::unique_ptr<ListOrdering> m_listOrdering;
     std::unique_ptr<NoteWorkflow> m_noteWorkflow;
+    std::unique_ptr<Shutdown> m_shutdown;
+    std::unique_ptr<HideMode> m_hideMode;
     bool m_ending = false;
 };

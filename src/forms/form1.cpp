@@ -133,9 +133,8 @@ void Form1::buildTitle()
     c.title0->setAccessibleDescription(tr("Drag to move the window; double click to close the program"));
     c.title1 = picture(this, "title1", m_skin.picture(SkinPicture::TitleWord));
     c.Image1 = picture(this, "Image1", m_skin.picture(SkinPicture::TitleBar));
-    for (QWidget *passive : {static_cast<QWidget *>(c.title1), static_cast<QWidget *>(c.Image1)})
-        passive->setAttribute(Qt::WA_TransparentForMouseEvents);
-    c.scan1 = plainWidget(this, "scan1", {137, 2});
+    c.Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    c.scan1 = picture(this, "scan1", m_skin.picture(SkinPicture::ScanLine));
     c.scan1->setAttribute(Qt::WA_TransparentForMouseEvents);
     c.scan1->hide();
 }
@@ -174,13 +173,13 @@ void Form1::buildNoteArea()
                            tr("Edits the selected note"));
     c.bt_del = mainButton(c.panel1, "bt_del", SkinButton::Del, DelCode, tr("Delete note"),
                           tr("Deletes the selected note"));
-    c.Image2 = picture(c.panel1, "Image2", {});
+    c.Image2 = picture(c.panel1, "Image2", m_skin.picture(SkinPicture::PanelStrip));
     c.Image2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    c.corner1 = picture(this, "corner1", {});
-    c.h_bar1 = picture(this, "h_bar1", {});
-    c.corner2 = picture(this, "corner2", {});
-    c.h_bar2 = picture(this, "h_bar2", {});
+    c.corner1 = picture(this, "corner1", m_skin.picture(SkinPicture::BarCorner));
+    c.h_bar1 = picture(this, "h_bar1", m_skin.picture(SkinPicture::BarRail));
+    c.corner2 = picture(this, "corner2", m_skin.picture(SkinPicture::BarCorner));
+    c.h_bar2 = picture(this, "h_bar2", m_skin.picture(SkinPicture::BarRail));
 
     c.panel2 = plainWidget(this, "panel2", {90, 166});
     c.bt_content = picture(c.panel2, "bt_content", m_skin.picture(SkinPicture::Content));
@@ -254,12 +253,16 @@ void Form1::buildNoteArea()
 
 void Form1::wireTitleEmblem()
 {
+    // The emblem and the title word move the window as the background does; their clicks are their own.
+    for (PictureButton *title : {m_controls.title0, m_controls.title1}) {
+        connect(title, &PictureButton::mouseDown, this, [this, title](Qt::MouseButton, QPoint position) {
+            m_drag.press(title->mapToGlobal(position), m_options.dragBackground);
+        });
+        connect(title, &PictureButton::mouseMove, this,
+                [this, title](QPoint position) { backgroundMove(title->mapToGlobal(position)); });
+    }
     PictureButton *emblem = m_controls.title0;
-    connect(emblem, &PictureButton::mouseDown, this, [this, emblem](Qt::MouseButton, QPoint position) {
-        m_drag.press(emblem->mapToGlobal(position), m_options.dragBackground);
-    });
-    connect(emblem, &PictureButton::mouseMove, this,
-            [this, emblem](QPoint position) { backgroundMove(emblem->mapToGlobal(position)); });
+    connect(m_controls.title1, &PictureButton::mouseUp, this, [this] { m_drag.release(); });
     connect(emblem, &PictureButton::mouseUp, this, [this, emblem](Qt::MouseButton button, QPoint position) {
         m_drag.release();
         if (button == Qt::RightButton)

@@ -1,5 +1,6 @@
 #include "forms/startform.h"
 
+#include "skin/frameborder.h"
 #include "skin/skin.h"
 
 #include <QGuiApplication>
@@ -66,6 +67,15 @@ StartForm::StartForm(const Skin &skin, QWidget *parent)
     m_labels[2] = makeLabel(this, "Label1_2", {216, 144, 257, 17}, LightCyan);
     m_labels[2]->setText(QStringLiteral(". "));
     m_labels[2]->setFont(small);
+    // The desktop's face may be wider than the one the places were made for: the dots follow the text.
+    const int textEnd = m_labels[1]->x() + m_labels[1]->fontMetrics().horizontalAdvance(m_labels[1]->text());
+    if (textEnd > m_labels[2]->x()) {
+        m_labels[1]->resize(textEnd - m_labels[1]->x(), m_labels[1]->height());
+        m_labels[2]->setGeometry(textEnd, m_labels[2]->y(), width() - 5 - textEnd, m_labels[2]->height());
+    }
+
+    // The splash always wears its border, whatever the main window's border option says.
+    drawFrameBorder(*this, true);
 
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, &StartForm::tick);

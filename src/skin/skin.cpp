@@ -58,6 +58,10 @@ const Art &pictureArt(SkinPicture picture)
         {"emblem", {144, 144}},
         {"still1", {640, 480}},
         {"still2", {640, 480}},
+        {"bar_corner", {136, 30}},
+        {"bar_rail", {8, 30}},
+        {"panel_strip", {90, 9}},
+        {"scan_line", {137, 2}},
     };
     return art[int(picture)];
 }
@@ -246,7 +250,7 @@ Skin::Skin(qreal devicePixelRatio) : m_devicePixelRatio(devicePixelRatio)
         m_faces.insert(faceKey(button, ButtonFace::Normal), toPixmap(std::move(normal), m_devicePixelRatio));
     }
 
-    for (int p = 0; p <= int(SkinPicture::StillPicture2); ++p) {
+    for (int p = 0; p < SkinPictureCount; ++p) {
         const auto picture = SkinPicture(p);
         const Art &art = pictureArt(picture);
         // A still picture is always stretched over the whole animation area, so the screen's

@@ -58,7 +58,12 @@ enum class SkinPicture
     StillPicture,      // the two fallback still pictures of the picture animation, 640 x 480,
                        // drawn at that pixel size whatever the screen's ratio (they are always stretched)
     StillPicture2,
+    BarCorner,         // corner1, corner2: the left ends of the note area's separator bars, 136 x 30
+    BarRail,           // h_bar1, h_bar2: the bars' rail, 8 x 30, stretched along the bar
+    PanelStrip,        // Image2, the foot of the note buttons' column, 90 x 9
+    ScanLine,          // scan1, the title's scan line, 137 x 2
 };
+inline constexpr int SkinPictureCount = int(SkinPicture::ScanLine) + 1;
 
 // Loads every picture of the skin once, from the SVG sources compiled in under ":/assets/",
 // rendered at the screen's device pixel ratio so they stay crisp at 1x and 2x. Sizes are logical

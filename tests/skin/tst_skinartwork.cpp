@@ -88,7 +88,7 @@ void SkinArtworkTest::pictures()
 {
     QFETCH(qreal, ratio);
     const Skin skin(ratio);
-    for (int p = 0; p <= int(SkinPicture::StillPicture2); ++p) {
+    for (int p = 0; p < SkinPictureCount; ++p) {
         const auto picture = SkinPicture(p);
         const QPixmap pixmap = skin.picture(picture);
         QVERIFY2(!pixmap.isNull(), qPrintable(QStringLiteral("picture %1").arg(p)));

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+class Program;
+
+// How the program ends. CloseProgram is the program's own exit: it asks before throwing away an open
+// options panel or editor, stores the settings and lets the window collapse in its closing colour.
+// The end of the desktop session takes the quiet path instead: the settings are stored and the tray
+// icon removed without a question, since nothing can keep the session from ending.
+class Shutdown final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Shutdown)
+
+  public:
+    // Wires the end button, the title's exit command, the window manager's close and the session's
+    // end to the program's form.
+    explicit Shutdown(Program &program);
+
+    // The shutdown operation. False when the user chose to go on (or a shutdown already runs).
+    bool CloseProgram();
+
+    // The session manager asks the program to save its state: the settings file is written.
+    void commitSessionData();
+    // The application is quitting without CloseProgram (the session ended): the tray icon goes, the
+    // settings are stored, every wait ends.
+    void unload();
+
+    bool hasEnded() const { return m_ended; }
+
+  private:
+    bool userAgreesToClose();
+    void storeSettings();
+    void hideEveryControl();
+    void collapseWindow(int colour);
+    void moveWindowThrough(const QList<QRect> &stepsInTwips);
+    void wait(int milliseconds);
+    void end();
+
+    Program &m_program;
+    bool m_running = false;
+    bool m_ended = false;
+};
