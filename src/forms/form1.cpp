@@ -53,12 +53,17 @@ void fillBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
-void colourTextBox(QWidget *box, const QColor &text)
+// Black boxes with coloured text, edged by a thin dim-blue line so that they stand out from the
+// black window even when empty.
+void colourTextBox(QFrame *box, const QColor &text)
 {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, Qt::black);
     palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::WindowText, QColor(31, 79, 143));
     box->setPalette(palette);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setLineWidth(1);
 }
 
 // Lets pending events run for a while without blocking the window.
@@ -201,6 +206,9 @@ void Form1::buildNoteArea()
     c.Text1->setObjectName(QStringLiteral("Text1"));
     c.Text1->setAccessibleName(tr("Note content"));
     c.Text1->setReadOnly(true);
+    // The list reaches under the middle of the upper bar, which stays in front of it.
+    c.corner1->raise();
+    c.h_bar1->raise();
     c.Text2 = new QLineEdit(this);
     c.Text2->setObjectName(QStringLiteral("Text2"));
     c.Text2->setAccessibleName(tr("Subject"));
