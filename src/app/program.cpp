@@ -13,6 +13,8 @@
 #include "skin/picturebutton.h"
 #include "skin/skin.h"
 #include "workflow/listrowtext.h"
+#include "workflow/mainkeyhandler.h"
+#include "workflow/protectiondialog.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -69,6 +71,8 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
     });
     connect(m_form.get(), &Form1::dateStripUpdateRequested, this, [this] { m_dateStrip->UpdateDateStrip(); });
     m_form->setBusyCheck([this] { return m_noteArea.busy; });
+    m_protection = std::make_unique<ProtectionDialog>(*this);
+    m_keys = std::make_unique<MainKeyHandler>(*this, *m_protection);
 }
 
 Program::~Program() = default;

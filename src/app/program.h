@@ -16,6 +16,8 @@
 
 class DateStrip;
 class Form1;
+class MainKeyHandler;
+class ProtectionDialog;
 class Skin;
 class StartForm;
 
@@ -42,6 +44,8 @@ public:
     Form1 &form() { return *m_form; }
     DateStrip &dateStrip() { return *m_dateStrip; }
     QTimer &dateTimer() { return m_dateTimer; }
+    ProtectionDialog &protection() { return *m_protection; }
+    MainKeyHandler &keys() { return *m_keys; }
 
     void playSoundEvent(SoundEvent event) { m_sounds.playSoundEvent(event); }
     // Writes quillbox.ini from memory: the settings, the two screen fonts as the controls hold them,
@@ -79,5 +83,7 @@ private:
     std::unique_ptr<Form1> m_form;
     DateStrip *m_dateStrip = nullptr;
     QTimer m_dateTimer;
+    std::unique_ptr<ProtectionDialog> m_protection;
+    std::unique_ptr<MainKeyHandler> m_keys;
     bool m_ending = false;
 };
