@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QWindow>
 
 namespace {
 
@@ -123,15 +124,21 @@ void MainKeyHandler::openManual()
 
 bool MainKeyHandler::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    // The key reaches the main window's native window before it goes on to the focused control
+    // and, when that leaves it unused, to the control's parents.
+    if (watched != m_program.form().windowHandle())
         return false;
-    Form1 &form = m_program.form();
-    // A key the focused control leaves unused travels on to its parents; it is handled once, when
-    // it reaches the control it was sent to.
-    QWidget *receiver = form.focusWidget() ? form.focusWidget() : &form;
-    if (watched != receiver)
+    if (event->type() == QEvent::KeyRelease)
+        m_lastPress.reset();
+    if (event->type() != QEvent::KeyPress)
         return false;
+    // A press an action left unused (a dialog disabled the window meanwhile) can be delivered to
+    // the window once more; it is still one key.
     const auto *key = static_cast<QKeyEvent *>(event);
+    const KeyPress press{key->key(), key->timestamp()};
+    if (m_lastPress == press)
+        return false;
+    m_lastPress = press;
     keyDown(key->key(), key->modifiers());
     return false;
 }

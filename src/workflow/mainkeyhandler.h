@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 class Program;
 class ProtectionDialog;
@@ -47,8 +48,16 @@ class MainKeyHandler final : public QObject
     void installDefaultHooks(ProtectionDialog &protection);
     void openManual();
 
+    struct KeyPress
+    {
+        int key = 0;
+        quint64 timestamp = 0;
+        bool operator==(const KeyPress &) const = default;
+    };
+
     Program &m_program;
     std::map<KeyAction, Hook> m_hooks;
     std::function<bool()> m_notesHidden = [] { return false; };
     QString m_manualPath;
+    std::optional<KeyPress> m_lastPress;
 };
