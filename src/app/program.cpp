@@ -18,6 +18,8 @@
 #include "skin/skin.h"
 #include "workflow/listordering.h"
 #include "workflow/noteworkflow.h"
+#include "workflow/mainkeyhandler.h"
+#include "workflow/protectiondialog.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -77,6 +79,32 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
     m_form->setBusyCheck([this] { return m_noteArea.busy; });
     m_shutdown = std::make_unique<Shutdown>(*this);
     m_hideMode = std::make_unique<HideMode>(*this);
+    m_protection = std::make_unique<ProtectionDialog>(*this);
+    m_keys = std::make_unique<MainKeyHandler>(*this, *m_protection);
+    wireActions();
+}
+
+void Program::wireActions()
+{
+    NoteWorkflow::Hooks workflowHooks;
+    workflowHooks.openProtectionDialog = [this] { m_protection->openProtectionDialog(); };
+    m_noteWorkflow->setHooks(workflowHooks);
+    m_listOrdering->setMenuHooks({[this] { m_noteWorkflow->Edit(); }, [this] { m_protection->openSearch(); }, {}});
+
+    m_keys->setNotesHiddenCheck([this] { return m_hideMode->driver().notesHidden(); });
+    m_keys->setHook(KeyAction::ListMenu, [this] { m_listOrdering->showListMenuAtPointer(); });
+    m_keys->setHook(KeyAction::NewAnimation, [this] { m_hideMode->requestNewAnimation(); });
+    m_keys->setHook(KeyAction::NextAnimation, [this] { m_hideMode->cycleToNextAnimation(); });
+    m_keys->setHook(KeyAction::Repaint, [this] {
+        m_hideMode->wipe();
+        m_form->repaint();
+    });
+    const std::pair<KeyAction, MoveDirection> moves[] = {{KeyAction::MoveUp, MoveDirection::Up},
+                                                         {KeyAction::MoveDown, MoveDirection::Down},
+                                                         {KeyAction::MoveToFirst, MoveDirection::ToFirst},
+                                                         {KeyAction::MoveToLast, MoveDirection::ToLast}};
+    for (const auto &[action, direction] : moves)
+        m_keys->setHook(action, [this, direction = direction] { m_listOrdering->Move(direction); });
 }
 
 Program::~Program() = default;
@@ -108,7 +136,6 @@ void Program::buildNoteWorkflow()
     m_transitions = std::make_unique<NoteAreaTransitions>(*m_motion, m_services.random);
     m_listOrdering = std::make_unique<ListOrdering>(*this);
     m_noteWorkflow = std::make_unique<NoteWorkflow>(*this, *m_motion, *m_transitions, *m_listOrdering);
-    m_listOrdering->setMenuHooks({[this] { m_noteWorkflow->Edit(); }, {}, {}});
 }
 
 WriteResult Program::WriteSettingsFile()

@@ -22,6 +22,8 @@ class Motion;
 class NoteAreaTransitions;
 class NoteWorkflow;
 class Shutdown;
+class MainKeyHandler;
+class ProtectionDialog;
 class Skin;
 class StartForm;
 
@@ -54,6 +56,8 @@ public:
     NoteWorkflow &noteWorkflow() { return *m_noteWorkflow; }
     Shutdown &shutdown() { return *m_shutdown; }
     HideMode &hideMode() { return *m_hideMode; }
+    ProtectionDialog &protection() { return *m_protection; }
+    MainKeyHandler &keys() { return *m_keys; }
 
     void playSoundEvent(SoundEvent event) { m_sounds.playSoundEvent(event); }
     // Writes quillbox.ini from memory: the settings, the two screen fonts as the controls hold them,
@@ -77,6 +81,9 @@ private:
     void applyScreenFonts();
     void fillNoteList();
     void buildDateStrip();
+    // Connects the actions of the subsystems that call one another (the keys, the list's menu, the
+    // protection dialog, hide mode).
+    void wireActions();
     void buildNoteWorkflow();
     void showStartupProblem(const QString &text);
 
@@ -98,5 +105,7 @@ private:
     std::unique_ptr<NoteWorkflow> m_noteWorkflow;
     std::unique_ptr<Shutdown> m_shutdown;
     std::unique_ptr<HideMode> m_hideMode;
+    std::unique_ptr<ProtectionDialog> m_protection;
+    std::unique_ptr<MainKeyHandler> m_keys;
     bool m_ending = false;
 };

@@ -1,0 +1,144 @@
+#include "workflow/mainkeyhandler.h"
+
+#include "app/program.h"
+#include "datestrip/datestrip.h"
+#include "forms/form1.h"
+#include "seams/commandlauncher.h"
+#include "skin/picturebutton.h"
+#include "workflow/protectiondialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QWindow>
+
+namespace {
+
+ControlState stateOf(const QWidget *control)
+{
+    return {control->isVisibleTo(control->window()), control->isEnabled()};
+}
+
+} // namespace
+
+MainKeyHandler::MainKeyHandler(Program &program, ProtectionDialog &protection)
+    : m_program(program), m_manualPath(installedManualPath())
+{
+    installDefaultHooks(protection);
+    qApp->installEventFilter(this);
+}
+
+MainKeyHandler::~MainKeyHandler()
+{
+    qApp->removeEventFilter(this);
+}
+
+QString MainKeyHandler::installedManualPath()
+{
+    const QString programDirectory = QCoreApplication::applicationDirPath();
+    const QString portable = programDirectory + QStringLiteral("/quillbox.html");
+    if (QFileInfo::exists(portable))
+        return portable;
+    return QDir::cleanPath(programDirectory + QStringLiteral("/../share/doc/quillbox/quillbox.html"));
+}
+
+void MainKeyHandler::installDefaultHooks(ProtectionDialog &protection)
+{
+    Form1 &form = m_program.form();
+    const Form1Controls &c = form.controls();
+    const std::pair<KeyAction, PictureButton *> buttons[] = {
+        {KeyAction::Delete, c.bt_del},     {KeyAction::QuickHelp, c.bt_help},
+        {KeyAction::Ok, c.bt_ok},          {KeyAction::Cancel, c.bt_cancel},
+        {KeyAction::ViewNotes, c.bt_view}, {KeyAction::HideNotes, c.bt_hide},
+        {KeyAction::Minimize, c.bt_min},   {KeyAction::Options, c.bt_op},
+        {KeyAction::Print, c.bt_print},    {KeyAction::Edit, c.bt_edit},
+        {KeyAction::Add, c.bt_add},        {KeyAction::About, c.bt_about},
+        {KeyAction::EndButton, c.bt_end},  {KeyAction::Lock, c.bt_lock},
+    };
+    for (const auto &[action, button] : buttons)
+        m_hooks[action] = [button] { Q_EMIT button->clicked(); };
+    m_hooks[KeyAction::CloseProgram] = [&form] { Q_EMIT form.exitRequested(); };
+    m_hooks[KeyAction::SubjectSearch] = [&protection] { protection.openSearch(); };
+    m_hooks[KeyAction::DateButton] = [this] { m_program.dateStrip().StepDateMode(); };
+    m_hooks[KeyAction::FocusList] = [list = c.List1] { list->setFocus(Qt::ShortcutFocusReason); };
+    m_hooks[KeyAction::Repaint] = [&form] { form.repaint(); };
+}
+
+void MainKeyHandler::setHook(KeyAction action, Hook hook)
+{
+    m_hooks[action] = std::move(hook);
+}
+
+MainKeyState MainKeyHandler::keyState() const
+{
+    const Form1Controls &c = m_program.form().controls();
+    MainKeyState s;
+    s.panel1 = stateOf(c.panel1);
+    s.panel2 = stateOf(c.panel2);
+    s.list1 = stateOf(c.List1);
+    s.btAdd = stateOf(c.bt_add);
+    s.btEdit = stateOf(c.bt_edit);
+    s.btDel = stateOf(c.bt_del);
+    s.btLock = stateOf(c.bt_lock);
+    s.btPrint = stateOf(c.bt_print);
+    s.btOk = stateOf(c.bt_ok);
+    s.btCancel = stateOf(c.bt_cancel);
+    s.btHelp = stateOf(c.bt_help);
+    s.btShow = stateOf(c.bt_show);
+    s.btView = stateOf(c.bt_view);
+    s.btMin = stateOf(c.bt_min);
+    s.btOp = stateOf(c.bt_op);
+    s.btAbout = stateOf(c.bt_about);
+    s.btDate = stateOf(c.bt_date);
+    s.btEnd = stateOf(c.bt_end);
+    const NoteAreaState &area = m_program.noteArea();
+    s.panelMode = area.panelMode;
+    s.pendingAction = area.pendingAction;
+    s.notesHidden = m_notesHidden();
+    s.noteSelected = c.List1->currentRow() >= 0;
+    return s;
+}
+
+void MainKeyHandler::keyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_F1) {
+        openManual();
+    } else {
+        const KeyAction action = mainWindowKeyAction(key, modifiers, keyState());
+        // OK and Cancel wait for a running action, as their buttons do.
+        const bool waits =
+            (action == KeyAction::Ok || action == KeyAction::Cancel) && m_program.noteArea().busy;
+        if (const auto hook = m_hooks.find(action); !waits && hook != m_hooks.end() && hook->second)
+            hook->second();
+    }
+    m_program.form().highlightButton(0);
+}
+
+void MainKeyHandler::openManual()
+{
+    if (QFileInfo::exists(m_manualPath))
+        m_program.services().commandLauncher.openPath(m_manualPath);
+}
+
+bool MainKeyHandler::eventFilter(QObject *watched, QEvent *event)
+{
+    // The key reaches the main window's native window before it goes on to the focused control
+    // and, when that leaves it unused, to the control's parents.
+    if (watched != m_program.form().windowHandle())
+        return false;
+    if (event->type() == QEvent::KeyRelease)
+        m_lastPress.reset();
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // A press an action left unused (a dialog disabled the window meanwhile) can be delivered to
+    // the window once more; it is still one key.
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const KeyPress press{key->key(), key->timestamp()};
+    if (m_lastPress == press)
+        return false;
+    m_lastPress = press;
+    keyDown(key->key(), key->modifiers());
+    return false;
+}

@@ -1,0 +1,328 @@
+#include "forms/lockform.h"
+#include "programfixture.h"
+#include "skin/picturebutton.h"
+#include "workflow/mainkeyhandler.h"
+#include "workflow/protectiondialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(KeyAction)
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+
+namespace {
+
+// What the main window shows, set up the way the note workflow and the panels leave it.
+enum class WindowState
+{
+    Browsing,
+    Editing,
+    DeleteConfirm,
+    OptionsPanel,
+    HelpPanel,
+    NotesHidden,
+};
+
+// Records the keys a control receives, to prove the handler passes every key on.
+class KeyRecorder final : public QObject
+{
+  public:
+    QList<int> keys;
+
+  private:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            keys.append(static_cast<QKeyEvent *>(event)->key());
+        return false;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(WindowState)
+
+class TestMainKeyHandler final : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Skin> m_skin;
+    std::unique_ptr<ProgramFixture> m_fixture;
+    QList<KeyAction> m_ran;
+    bool m_notesHidden = false;
+
+    Program &program() { return m_fixture->program; }
+    const Form1Controls &controls() { return program().form().controls(); }
+
+    void recordEveryAction()
+    {
+        for (int action = int(KeyAction::None) + 1; action <= int(KeyAction::MoveToLast); ++action)
+            program().keys().setHook(KeyAction(action), [this, action] { m_ran.append(KeyAction(action)); });
+    }
+
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(program().form().windowHandle(), Qt::Key(key), modifiers);
+    }
+
+    void enterState(WindowState state)
+    {
+        const Form1Controls &c = controls();
+        NoteAreaState &area = program().noteArea();
+        switch (state) {
+        case WindowState::Browsing:
+            break;
+        case WindowState::Editing:
+            c.bt_ok->show();
+            c.bt_cancel->show();
+            c.List1->hide();
+            c.panel1->hide();
+            area.pendingAction = PendingAction::Editing;
+            break;
+        case WindowState::DeleteConfirm:
+            c.bt_ok->show();
+            c.bt_cancel->show();
+            area.pendingAction = PendingAction::DeleteConfirm;
+            break;
+        case WindowState::OptionsPanel:
+            c.bt_ok->show();
+            c.bt_cancel->show();
+            c.List1->hide();
+            area.panelMode = PanelMode::Options;
+            break;
+        case WindowState::HelpPanel:
+            c.bt_ok->show();
+            c.List1->hide();
+            area.panelMode = PanelMode::QuickHelp;
+            break;
+        case WindowState::NotesHidden:
+            c.bt_hide->hide();
+            c.bt_view->show();
+            c.List1->hide();
+            m_notesHidden = true;
+            break;
+        }
+    }
+
+  private Q_SLOTS:
+    void initTestCase() { m_skin = makeTestSkin(); }
+    void init()
+    {
+        m_ran.clear();
+        m_notesHidden = false;
+        m_fixture = std::make_unique<ProgramFixture>(*m_skin, QStringList{u"First"_s, u"Second"_s});
+        QVERIFY(m_fixture->exposed());
+        program().keys().setNotesHiddenCheck([this] { return m_notesHidden; });
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    void commonKeysPerState_data();
+    void commonKeysPerState();
+    void altLettersReachTheirHooks_data();
+    void altLettersReachTheirHooks();
+    void everyKeyStillReachesTheFocusedControl();
+    void buttonKeysRunTheButtonsClick();
+    void wiredActions();
+    void keysWhileBusy();
+    void f1OpensAnExistingManual();
+};
+
+void TestMainKeyHandler::commonKeysPerState_data()
+{
+    QTest::addColumn<WindowState>("state");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<KeyAction>("action");
+    const struct
+    {
+        const char *name;
+        WindowState state;
+        KeyAction enter, esc, f9, f12;
+    } rows[] = {
+        {"browsing", WindowState::Browsing, KeyAction::None, KeyAction::None, KeyAction::None,
+         KeyAction::None},
+        {"editing", WindowState::Editing, KeyAction::None, KeyAction::Cancel, KeyAction::Ok,
+         KeyAction::Cancel},
+        {"delete confirmation", WindowState::DeleteConfirm, KeyAction::Ok, KeyAction::Cancel, KeyAction::Ok,
+         KeyAction::Cancel},
+        {"options panel", WindowState::OptionsPanel, KeyAction::Ok, KeyAction::Cancel, KeyAction::Ok,
+         KeyAction::Cancel},
+        {"quick help panel", WindowState::HelpPanel, KeyAction::Ok, KeyAction::Ok, KeyAction::Ok,
+         KeyAction::Ok},
+        {"notes hidden", WindowState::NotesHidden, KeyAction::None, KeyAction::ViewNotes, KeyAction::None,
+         KeyAction::None},
+    };
+    for (const auto &row : rows) {
+        const std::pair<const char *, std::pair<int, KeyAction>> keys[] = {
+            {"Enter", {Qt::Key_Return, row.enter}},
+            {"Esc", {Qt::Key_Escape, row.esc}},
+            {"F9", {Qt::Key_F9, row.f9}},
+            {"F12", {Qt::Key_F12, row.f12}},
+        };
+        for (const auto &[keyName, keyAndAction] : keys) {
+            QTest::addRow("%s, %s", row.name, keyName)
+                << row.state << keyAndAction.first << keyAndAction.second;
+        }
+    }
+}
+
+void TestMainKeyHandler::commonKeysPerState()
+{
+    QFETCH(WindowState, state);
+    QFETCH(int, key);
+    QFETCH(KeyAction, action);
+    recordEveryAction();
+    enterState(state);
+    press(key);
+    const QList<KeyAction> expected =
+        action == KeyAction::None ? QList<KeyAction>() : QList<KeyAction>{action};
+    QCOMPARE(m_ran, expected);
+}
+
+void TestMainKeyHandler::altLettersReachTheirHooks_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<KeyAction>("action");
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << alt << KeyAction::Add;
+    QTest::newRow("Ctrl+Alt+E") << int(Qt::Key_E) << (alt | Qt::ControlModifier) << KeyAction::Edit;
+    QTest::newRow("Alt+D") << int(Qt::Key_D) << alt << KeyAction::Delete;
+    QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                  << KeyAction::Delete;
+    QTest::newRow("Alt+L") << int(Qt::Key_L) << alt << KeyAction::Lock;
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << alt << KeyAction::DateButton;
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << alt << KeyAction::EndButton;
+    QTest::newRow("Alt+F4") << int(Qt::Key_F4) << alt << KeyAction::CloseProgram;
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << alt << KeyAction::QuickHelp;
+    QTest::newRow("Alt+Up") << int(Qt::Key_Up) << alt << KeyAction::MoveUp;
+    QTest::newRow("F3") << int(Qt::Key_F3) << Qt::KeyboardModifiers() << KeyAction::SubjectSearch;
+    QTest::newRow("F2") << int(Qt::Key_F2) << Qt::KeyboardModifiers() << KeyAction::ListMenu;
+    QTest::newRow("Alt+K while browsing") << int(Qt::Key_K) << alt << KeyAction::None;
+    QTest::newRow("plain A") << int(Qt::Key_A) << Qt::KeyboardModifiers() << KeyAction::None;
+}
+
+void TestMainKeyHandler::altLettersReachTheirHooks()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(KeyAction, action);
+    recordEveryAction();
+    controls().List1->setFocus();
+    press(key, modifiers);
+    const QList<KeyAction> expected =
+        action == KeyAction::None ? QList<KeyAction>() : QList<KeyAction>{action};
+    QCOMPARE(m_ran, expected);
+}
+
+void TestMainKeyHandler::everyKeyStillReachesTheFocusedControl()
+{
+    recordEveryAction();
+    KeyRecorder recorder;
+    QPlainTextEdit *text1 = controls().Text1;
+    text1->installEventFilter(&recorder);
+    text1->setFocus();
+    // Text1 ignores F-keys, so they travel on to its parents; the handler must act once only.
+    press(Qt::Key_A, Qt::AltModifier);
+    press(Qt::Key_F3);
+    QCOMPARE(m_ran, (QList<KeyAction>{KeyAction::Add, KeyAction::SubjectSearch}));
+    QCOMPARE(recorder.keys, (QList<int>{Qt::Key_Alt, Qt::Key_A, Qt::Key_F3}));
+
+    // After every key, matched or not, the buttons show their normal faces.
+    program().form().highlightButton(Form1::AddCode);
+    QCOMPARE(controls().bt_add->face(), ButtonFace::Lit);
+    press(Qt::Key_Q);
+    QCOMPARE(controls().bt_add->face(), ButtonFace::Normal);
+}
+
+void TestMainKeyHandler::buttonKeysRunTheButtonsClick()
+{
+    QSignalSpy add(controls().bt_add, &PictureButton::clicked);
+    QSignalSpy lock(controls().bt_lock, &PictureButton::clicked);
+    QSignalSpy exit(&program().form(), &Form1::exitRequested);
+    press(Qt::Key_A, Qt::AltModifier);
+    press(Qt::Key_L, Qt::AltModifier);
+    press(Qt::Key_F4, Qt::AltModifier);
+    QCOMPARE(add.size(), 1);
+    QCOMPARE(lock.size(), 1);
+    QCOMPARE(exit.size(), 1);
+
+    // A hook set for an action replaces the button's click.
+    int replaced = 0;
+    program().keys().setHook(KeyAction::Add, [&replaced] { ++replaced; });
+    press(Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(add.size(), 1);
+    QCOMPARE(replaced, 1);
+}
+
+void TestMainKeyHandler::wiredActions()
+{
+    const int dateMode = program().settings().date_mode;
+    press(Qt::Key_S, Qt::AltModifier);
+    QVERIFY(program().settings().date_mode != dateMode);
+
+    press(Qt::Key_I, Qt::AltModifier);
+    QTRY_COMPARE(program().form().focusWidget(), controls().List1);
+
+    // F3 opens the search form once; its match becomes the selected row.
+    int openings = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&openings] {
+        if (auto *dialog = qobject_cast<LockForm *>(QApplication::activeModalWidget())) {
+            ++openings;
+            QTest::keyClicks(dialog->box(0), u"sec"_s);
+            QTest::keyClick(dialog->box(0), Qt::Key_F9);
+            if (dialog->isVisible())
+                dialog->reject();
+        }
+    });
+    answer.start(10);
+    press(Qt::Key_F3);
+    QCOMPARE(openings, 1);
+    QCOMPARE(controls().List1->currentRow(), 1);
+    QCOMPARE(program().protection().LastSearchText(), u"sec"_s);
+}
+
+void TestMainKeyHandler::keysWhileBusy()
+{
+    recordEveryAction();
+    // The main buttons are disabled while an action runs: their keys do nothing.
+    controls().bt_add->setEnabled(false);
+    press(Qt::Key_A, Qt::AltModifier);
+    QVERIFY(m_ran.isEmpty());
+
+    // OK and Cancel wait for the running action, as their buttons do.
+    enterState(WindowState::Editing);
+    program().noteArea().busy = true;
+    press(Qt::Key_F9);
+    press(Qt::Key_Escape);
+    QVERIFY(m_ran.isEmpty());
+    program().noteArea().busy = false;
+    press(Qt::Key_F9);
+    QCOMPARE(m_ran, QList<KeyAction>{KeyAction::Ok});
+}
+
+void TestMainKeyHandler::f1OpensAnExistingManual()
+{
+    const QStringList &opened = m_fixture->fakes.commandLauncher.opened;
+    const QString manual = m_fixture->directory() + u"manual.html"_s;
+    program().keys().setManualPath(manual);
+    press(Qt::Key_F1);
+    QVERIFY(opened.isEmpty());
+
+    QFile file(manual);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    press(Qt::Key_F1);
+    QCOMPARE(opened, QStringList{manual});
+}
+
+QTEST_MAIN(TestMainKeyHandler)
+#include "tst_mainkeyhandler.moc"
