@@ -1,5 +1,7 @@
 #include "app/shutdown.h"
 
+#include "waiting/cooperativewait.h"
+
 #include "app/program.h"
 #include "forms/form1.h"
 #include "seams/messageboxes.h"
@@ -170,9 +172,7 @@ void Shutdown::wait(int milliseconds)
 {
     if (m_program.isEnding())
         return;
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
+    waitWithEvents(milliseconds);
 }
 
 void Shutdown::end()

@@ -1,5 +1,7 @@
 #include "forms/form1.h"
 
+#include "waiting/cooperativewait.h"
+
 #include "layout/dialogunroll.h"
 #include "layout/optionframes.h"
 #include "layout/windowplacement.h"
@@ -64,14 +66,6 @@ void colourTextBox(QFrame *box, const QColor &text)
     box->setPalette(palette);
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     box->setLineWidth(1);
-}
-
-// Lets pending events run for a while without blocking the window.
-void waitWithEvents(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 } // namespace

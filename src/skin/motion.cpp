@@ -1,5 +1,7 @@
 #include "skin/motion.h"
 
+#include "waiting/cooperativewait.h"
+
 #include "forms/form1.h"
 #include "skin/picturebutton.h"
 
@@ -41,13 +43,7 @@ void Motion::pause(int ms) const
     QCoreApplication::processEvents();
     if (!animationOn() || ms <= 0 || (m_checks.isEnding && m_checks.isEnding()))
         return;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(ms);
-    loop.exec();
+    waitWithEvents(ms);
 }
 
 void Motion::slideControl(QWidget *control, int left, int top, int stepTwips) const
