@@ -526,6 +526,10 @@ void Form1::paintMainColours()
     fillBackground(c.panel2, QColor(128, 0, 128));
     colourTextBox(c.List1, QColor(0, 168, 255));
     colourTextBox(c.Text1, QColor(200, 255, 200));
+    QPalette subject = c.Text2->palette();
+    subject.setColor(QPalette::Base, Qt::black);
+    subject.setColor(QPalette::Text, QColor(200, 255, 200));
+    c.Text2->setPalette(subject);
 }
 
 // ---- Dialogs -----------------------------------------------------------------------------------

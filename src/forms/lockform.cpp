@@ -98,6 +98,9 @@ void LockForm::buildControls()
     m_check1->setObjectName(QStringLiteral("Check1"));
     place(m_check1, 480, 2880, 5175, 255);
     for (QCheckBox *check : {m_check2, m_check1}) {
+        // They reach to the right edge: the desktop's faces are wider than the ones the captions
+        // were measured for, and a clipped caption hides what the box means.
+        check->resize(width() - check->x() - 8, check->height());
         check->setPalette(whiteOnBlack(check->palette(), Qt::white));
         check->installEventFilter(m_enterKeys);
     }
