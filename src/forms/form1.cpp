@@ -1,4 +1,5 @@
 #include "forms/form1.h"
+#include "forms/notelist.h"
 
 #include "waiting/cooperativewait.h"
 
@@ -193,7 +194,7 @@ void Form1::buildNoteArea()
     c.bt_print = mainButton(c.panel2, "bt_print", SkinButton::Print, PrintCode, tr("Print note"),
                             tr("Prints the selected note on the default printer"));
 
-    c.List1 = new QListWidget(this);
+    c.List1 = new NoteList(this);
     c.List1->setObjectName(QStringLiteral("List1"));
     c.List1->setAccessibleName(tr("Notes"));
     c.Text1 = new QPlainTextEdit(this);

@@ -34,7 +34,7 @@ StartForm::StartForm(const Skin &skin, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_icon(skin.programIcon())
 {
     setObjectName(QStringLiteral("StartForm"));
-    setWindowTitle(QStringLiteral("Quillbox"));
+    setWindowTitle(QStringLiteral("Quillbox starting"));
     setFixedSize(SplashSize);
     setAttribute(Qt::WA_QuitOnClose, false);
     setCursor(Qt::WaitCursor);

@@ -117,6 +117,12 @@ private Q_SLOTS:
         QCOMPARE(rows, (QStringList{"Gamma", "Alpha", "-- no subject --"}));
         QCOMPARE(list->currentRow(), -1);
         QCOMPARE(program->store().ReadNoteText(2), QStringLiteral("first"));
+
+        // Taking the keyboard focus chooses no note by itself.
+        QVERIFY(QTest::qWaitForWindowActive(&program->form()));
+        program->form().controls().List1->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->hasFocus());
+        QCOMPARE(list->currentRow(), -1);
     }
 
     void secondCopyOnTheSameDirectoryIsRefused()

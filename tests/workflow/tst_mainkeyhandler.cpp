@@ -244,22 +244,27 @@ void TestMainKeyHandler::everyKeyStillReachesTheFocusedControl()
 
 void TestMainKeyHandler::buttonKeysRunTheButtonsClick()
 {
+    // Only the key's signal counts here: the shutdown it runs is tested on its own, and would end
+    // this test program's event loops.
+    QObject::disconnect(&program().form(), &Form1::exitRequested, nullptr, nullptr);
     QSignalSpy add(controls().bt_add, &PictureButton::clicked);
     QSignalSpy lock(controls().bt_lock, &PictureButton::clicked);
     QSignalSpy exit(&program().form(), &Form1::exitRequested);
-    press(Qt::Key_A, Qt::AltModifier);
     press(Qt::Key_L, Qt::AltModifier);
     press(Qt::Key_F4, Qt::AltModifier);
-    QCOMPARE(add.size(), 1);
     QCOMPARE(lock.size(), 1);
     QCOMPARE(exit.size(), 1);
 
     // A hook set for an action replaces the button's click.
     int replaced = 0;
-    program().keys().setHook(KeyAction::Add, [&replaced] { ++replaced; });
+    program().keys().setHook(KeyAction::Lock, [&replaced] { ++replaced; });
+    press(Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(lock.size(), 1);
+    QCOMPARE(replaced, 1);
+
+    // Last, as it opens the editor, which hides the other buttons and so takes their keys' conditions.
     press(Qt::Key_A, Qt::AltModifier);
     QCOMPARE(add.size(), 1);
-    QCOMPARE(replaced, 1);
 }
 
 void TestMainKeyHandler::wiredActions()
