@@ -12,14 +12,14 @@ namespace {
 // A clock that moves on a minute at every reading, so every update shows a new frame.
 class SteppingClock final : public Clock
 {
-  public:
+public:
     QDateTime now() const override
     {
         m_now = m_now.addSecs(60);
         return m_now;
     }
 
-  private:
+private:
     mutable QDateTime m_now{QDate(1997, 6, 25), QTime(13, 48)};
 };
 

@@ -11,7 +11,7 @@ namespace {
 // A data directory holding a settings file with 400 note lines and the 400 note files they name.
 class FullDataDirectory
 {
-  public:
+public:
     FullDataDirectory()
     {
         for (int i = 0; i < NoteCollection::MaxNotes; ++i) {
@@ -34,7 +34,7 @@ class FullDataDirectory
     const NoteCollection &notes() const { return m_notes; }
     const WindowState &window() const { return m_window; }
 
-  private:
+private:
     QTemporaryDir m_dir;
     Settings m_settings;
     NoteCollection m_notes;

@@ -12,13 +12,13 @@
 #include "settings/settingconversions.h"
 #include "settings/settingsfile.h"
 #include "settings/writesettings.h"
-#include "skin/picturebutton.h"
 #include "skin/motion.h"
 #include "skin/noteareatransitions.h"
+#include "skin/picturebutton.h"
 #include "skin/skin.h"
 #include "workflow/listordering.h"
-#include "workflow/noteworkflow.h"
 #include "workflow/mainkeyhandler.h"
+#include "workflow/noteworkflow.h"
 #include "workflow/protectiondialog.h"
 
 #include <QApplication>
@@ -56,9 +56,7 @@ void applyFont(QWidget *widget, const QString &family, double size)
 } // namespace
 
 Program::Program(const QString &dataDirectory, Services services, const Skin &skin)
-    : m_dataDirectory(dataDirectory),
-      m_services(services),
-      m_skin(skin),
+    : m_dataDirectory(dataDirectory), m_services(services), m_skin(skin),
       m_store(dataDirectory, services.clock, services.random),
       m_sounds(services.soundPlayer, m_soundTable, [this] { return m_settings.sound_on; }),
       m_form(std::make_unique<Form1>(skin))
@@ -89,7 +87,8 @@ void Program::wireActions()
     NoteWorkflow::Hooks workflowHooks;
     workflowHooks.openProtectionDialog = [this] { m_protection->openProtectionDialog(); };
     m_noteWorkflow->setHooks(workflowHooks);
-    m_listOrdering->setMenuHooks({[this] { m_noteWorkflow->Edit(); }, [this] { m_protection->openSearch(); }, {}});
+    m_listOrdering->setMenuHooks(
+        {[this] { m_noteWorkflow->Edit(); }, [this] { m_protection->openSearch(); }, {}});
 
     m_keys->setNotesHiddenCheck([this] { return m_hideMode->driver().notesHidden(); });
     m_keys->setHook(KeyAction::ListMenu, [this] { m_listOrdering->showListMenuAtPointer(); });
@@ -111,8 +110,8 @@ Program::~Program() = default;
 
 void Program::buildDateStrip()
 {
-    m_dateStrip = new DateStrip(DateStrip::glyphsOf(m_skin), m_services.clock, m_services.random,
-                                m_settings.date_mode);
+    m_dateStrip =
+        new DateStrip(DateStrip::glyphsOf(m_skin), m_services.clock, m_services.random, m_settings.date_mode);
     m_form->setDateStrip(m_dateStrip);
     // The strip stands beside the date button and answers the mouse as that button does.
     PictureButton *dateButton = m_form->controls().bt_date;
@@ -141,33 +140,35 @@ void Program::buildNoteWorkflow()
 WriteResult Program::WriteSettingsFile()
 {
     const QPoint position = m_form->positionTwips();
-    const WindowState window{double(position.x()), double(position.y()), fontChoiceOf(m_form->controls().List1),
-                             fontChoiceOf(m_form->controls().Text1)};
+    const WindowState window{double(position.x()), double(position.y()),
+                             fontChoiceOf(m_form->controls().List1), fontChoiceOf(m_form->controls().Text1)};
     return ::WriteSettingsFile(m_settings, m_store.collection(), m_dataDirectory, window);
 }
 
 void Program::showStartupProblem(const QString &text)
 {
-    m_services.messageBoxes.ask({QStringLiteral("Quillbox"), text, MessageIcon::Stop, MessageButtons::Ok,
-                                 MessageAnswer::Ok});
+    m_services.messageBoxes.ask(
+        {QStringLiteral("Quillbox"), text, MessageIcon::Stop, MessageButtons::Ok, MessageAnswer::Ok});
 }
 
 bool Program::refuseSecondCopy()
 {
     if (m_singleInstance.acquire(m_dataDirectory))
         return false;
-    showStartupProblem(QStringLiteral("Quillbox program is already running.\n\nIf you want to run another copy of "
-                                      "Quillbox, you can start it on a separate directory with quillbox --dir "
-                                      "DIRECTORY."));
+    showStartupProblem(
+        QStringLiteral("Quillbox program is already running.\n\nIf you want to run another copy of "
+                       "Quillbox, you can start it on a separate directory with quillbox --dir "
+                       "DIRECTORY."));
     return true;
 }
 
 void Program::playStartSound()
 {
     const bool soundOn =
-        settingBool(ReadSetting(m_dataDirectory, u"options", u"sound_on", QStringLiteral("False"))).value_or(false);
-    const QString startFile = ReadSetting(m_dataDirectory, u"sound events",
-                                          soundFileKey(SoundEvent::StartQuillbox), QString());
+        settingBool(ReadSetting(m_dataDirectory, u"options", u"sound_on", QStringLiteral("False")))
+            .value_or(false);
+    const QString startFile =
+        ReadSetting(m_dataDirectory, u"sound events", soundFileKey(SoundEvent::StartQuillbox), QString());
     m_sounds.playStartSound(soundOn, startFile);
 }
 
@@ -178,17 +179,19 @@ bool Program::applySettings()
     const SettingsLoad load = ApplySettings(m_settings, m_store.collection(), m_dataDirectory, fonts);
     if (load.outcome == SettingsLoad::Outcome::Unreadable) {
         // Writing over it later would drop the list of notes it holds: stop before anything is lost.
-        showStartupProblem(QStringLiteral("The settings file %1quillbox.ini cannot be read:\n%2\n\nQuillbox stops "
-                                          "so that the list of your notes it holds is not lost.")
-                               .arg(m_dataDirectory, load.error));
+        showStartupProblem(
+            QStringLiteral("The settings file %1quillbox.ini cannot be read:\n%2\n\nQuillbox stops "
+                           "so that the list of your notes it holds is not lost.")
+                .arg(m_dataDirectory, load.error));
         return false;
     }
     if (load.outcome == SettingsLoad::Outcome::CreateFailed) {
-        m_services.messageBoxes.ask({QStringLiteral("Quillbox"),
-                                     QStringLiteral("The settings file %1quillbox.ini cannot be created:\n%2\n\n"
-                                                    "Notes and options cannot be saved in this directory.")
-                                         .arg(m_dataDirectory, load.error),
-                                     MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
+        m_services.messageBoxes.ask(
+            {QStringLiteral("Quillbox"),
+             QStringLiteral("The settings file %1quillbox.ini cannot be created:\n%2\n\n"
+                            "Notes and options cannot be saved in this directory.")
+                 .arg(m_dataDirectory, load.error),
+             MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
     }
     applyScreenFonts();
     m_soundTable.setActiveFiles(QStringList(m_settings.sound_file.cbegin(), m_settings.sound_file.cend()));
@@ -228,7 +231,8 @@ bool Program::load(StartForm &splash)
     QCoreApplication::processEvents();
 
     m_form->presetLayoutMarks();
-    m_form->layoutMainWindow({m_settings.full_screen, m_settings.last_location, {m_settings.last_x, m_settings.last_y}});
+    m_form->layoutMainWindow(
+        {m_settings.full_screen, m_settings.last_location, {m_settings.last_x, m_settings.last_y}});
     m_store.LoadAllNotes();
     fillNoteList();
     m_store.setNoteUnlocked(false);

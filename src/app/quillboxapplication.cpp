@@ -25,7 +25,8 @@ int runQuillbox(QApplication &app)
                             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     QString error;
     if (!prepareDataDirectory(dataDirectory, &error)) {
-        std::fprintf(stderr, "quillbox: cannot use the data directory: %s\n", error.toLocal8Bit().constData());
+        std::fprintf(stderr, "quillbox: cannot use the data directory: %s\n",
+                     error.toLocal8Bit().constData());
         return 1;
     }
 

@@ -64,8 +64,9 @@ bool Shutdown::userAgreesToClose()
         return false;
     // The editor counts as unsaved work even when nothing was typed in it.
     if ((state.pendingAction == PendingAction::Adding || state.pendingAction == PendingAction::Editing) &&
-        !askToClose(boxes, QStringLiteral("You are still in an accessing mode of a note.  Change of this note "
-                                          "has not been saved.\nDo you still want to close Quillbox program?")))
+        !askToClose(boxes,
+                    QStringLiteral("You are still in an accessing mode of a note.  Change of this note "
+                                   "has not been saved.\nDo you still want to close Quillbox program?")))
         return false;
     return true;
 }

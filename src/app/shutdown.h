@@ -13,7 +13,7 @@ class Shutdown final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Shutdown)
 
-  public:
+public:
     // Wires the end button, the title's exit command, the window manager's close and the session's
     // end to the program's form.
     explicit Shutdown(Program &program);
@@ -29,7 +29,7 @@ class Shutdown final : public QObject
 
     bool hasEnded() const { return m_ended; }
 
-  private:
+private:
     bool userAgreesToClose();
     void storeSettings();
     void hideEveryControl();

@@ -11,15 +11,15 @@ class DateGlyphImage final : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DateGlyphImage)
 
-  public:
+public:
     explicit DateGlyphImage(QWidget *parent);
 
     void setPixmap(const QPixmap &pixmap);
     QPixmap pixmap() const { return m_pixmap; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent *event) override;
 
-  private:
+private:
     QPixmap m_pixmap;
 };

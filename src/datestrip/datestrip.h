@@ -21,7 +21,7 @@ class DateStrip final : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DateStrip)
 
-  public:
+public:
     static constexpr int HolderWidth = 121;
     static constexpr int HolderHeight = 30;
     static constexpr int DateSoundEvent = 5; // "Date"
@@ -50,7 +50,7 @@ class DateStrip final : public QWidget
     // Sets `date_mode` and shows the new mode at once, random digits included (the options panel).
     void changeDateMode(int dateMode);
 
-  Q_SIGNALS:
+Q_SIGNALS:
     void soundEventRequested(int soundEvent);
     // The strip's mouse events, passed on so that the main window treats them as the date button's:
     // the button lights and sinks while the pointer is on the strip. Positions are the strip's own.
@@ -58,12 +58,12 @@ class DateStrip final : public QWidget
     void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint position);
     void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-  private:
+private:
     void draw(const DateFrame &frame);
 
     QList<QPixmap> m_glyphs;

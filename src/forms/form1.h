@@ -57,7 +57,7 @@ class Form1 final : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Form1)
 
-  public:
+public:
     // Button codes of the fifteen three-face buttons; a button's sunk code is 600 more.
     enum ButtonCode
     {
@@ -132,7 +132,7 @@ class Form1 final : public QWidget
     // Asked before a title double-click ends the program: nothing happens while busy.
     void setBusyCheck(std::function<bool()> isBusy) { m_isBusy = std::move(isBusy); }
 
-  Q_SIGNALS:
+Q_SIGNALS:
     // The window manager asked the window to close (Alt+F4 kept by the desktop, a taskbar's close).
     void closeRequested();
     // The exit command: a double click on the title emblem, or "&Close" of its menu.
@@ -149,7 +149,7 @@ class Form1 final : public QWidget
     // The layout asks the date strip to show the present date.
     void dateStripUpdateRequested();
 
-  private:
+private:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

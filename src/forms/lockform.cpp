@@ -29,10 +29,10 @@ QPalette whiteOnBlack(QPalette palette, const QColor &text)
 // Enter on the boxes and check boxes; every other dialog key is the frame's.
 class LockForm::EnterKeys final : public QObject
 {
-  public:
+public:
     explicit EnterKeys(LockForm &form) : QObject(&form), m_form(form) {}
 
-  private:
+private:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() != QEvent::KeyPress)

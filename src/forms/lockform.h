@@ -19,7 +19,7 @@ class LockForm final : public DialogFrame
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LockForm)
 
-  public:
+public:
     static constexpr int BoxCount = 3;
 
     LockForm(const Skin &skin, const FrameOptions &options, QWidget *opener);
@@ -40,7 +40,7 @@ class LockForm final : public DialogFrame
     // Gives box k the focus with its whole text selected.
     void selectBox(int k);
 
-  private:
+private:
     class EnterKeys;
 
     void buildControls();

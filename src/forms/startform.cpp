@@ -43,7 +43,8 @@ StartForm::StartForm(const Skin &skin, QWidget *parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    const SkinPicture pictures[3] = {SkinPicture::SplashEmblem, SkinPicture::SplashWord, SkinPicture::SplashBar};
+    const SkinPicture pictures[3] = {SkinPicture::SplashEmblem, SkinPicture::SplashWord,
+                                     SkinPicture::SplashBar};
     const char *names[3] = {"Image1_0", "Image1_1", "Image1_2"};
     for (int i = 0; i < 3; ++i) {
         m_images[i] = new QLabel(this);

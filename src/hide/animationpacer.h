@@ -15,7 +15,7 @@ class AnimationPacer final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AnimationPacer)
-  public:
+public:
     AnimationPacer(int framesPerSecond, double waitScale);
 
     // Begins a run: no stop requested, the frame clock from now. `present` shows what was drawn.
@@ -29,7 +29,7 @@ class AnimationPacer final : public QObject
     // Frames and waits shown since start().
     int presentCount() const { return m_presentCount; }
 
-  private:
+private:
     bool waitFor(qint64 milliseconds);
     void present();
 

@@ -14,7 +14,7 @@ class HideCanvas;
 class AnimationPlayer final : public AnimationRunner
 {
     Q_DISABLE_COPY_MOVE(AnimationPlayer)
-  public:
+public:
     static constexpr int StillPicture = 11;
 
     AnimationPlayer(HideCanvas &canvas, AnimationContext context);
@@ -29,7 +29,7 @@ class AnimationPlayer final : public AnimationRunner
     // Frames and waits shown since the present or last run began.
     int presentCount() const { return m_pacer.presentCount(); }
 
-  private:
+private:
     HideCanvas &m_canvas;
     AnimationContext m_context;
     AnimationPacer m_pacer;

@@ -14,7 +14,7 @@
 class AnimationRun final
 {
     Q_DISABLE_COPY_MOVE(AnimationRun)
-  public:
+public:
     AnimationRun(DrawingSurface &surface, AnimationPacer &pacer, const AnimationContext &context,
                  int starCount)
         : m_surface(surface), m_pacer(pacer), m_context(context), m_starCount(starCount)
@@ -47,7 +47,7 @@ class AnimationRun final
     bool frame() { return m_pacer.frame(); }
     bool wait(int milliseconds) { return m_pacer.wait(milliseconds); }
 
-  private:
+private:
     DrawingSurface &m_surface;
     AnimationPacer &m_pacer;
     const AnimationContext &m_context;

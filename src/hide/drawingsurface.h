@@ -17,7 +17,7 @@ class QRectF;
 class DrawingSurface final
 {
     Q_DISABLE_COPY_MOVE(DrawingSurface)
-  public:
+public:
     DrawingSurface(QImage &image, double twipsPerPixelX, double twipsPerPixelY);
     ~DrawingSurface();
 
@@ -54,7 +54,7 @@ class DrawingSurface final
     // Ends painting so the image can be shown; the next operation begins again.
     void flush();
 
-  private:
+private:
     QPainter &painter();
     QPointF toPixels(double x, double y) const;
     void setPen(const QColor &colour);

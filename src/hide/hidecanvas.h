@@ -9,7 +9,7 @@ class HideCanvas final : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HideCanvas)
-  public:
+public:
     explicit HideCanvas(QWidget *parent = nullptr);
 
     // A black image of the widget's present size.
@@ -20,7 +20,7 @@ class HideCanvas final : public QWidget
     double twipsPerPixelX() const;
     double twipsPerPixelY() const;
 
-  private:
+private:
     void paintEvent(QPaintEvent *event) override;
 
     QImage m_image;

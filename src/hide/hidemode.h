@@ -17,7 +17,7 @@ class HideMode final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HideMode)
 
-  public:
+public:
     explicit HideMode(Program &program);
 
     // F5 while the notes show; bt_hide's click.
@@ -39,7 +39,7 @@ class HideMode final : public QObject
     HideCanvas &canvas() { return *m_canvas; }
     TitleScan &titleScan() { return m_scan; }
 
-  private:
+private:
     HideModeHooks windowHooks();
     void startHidden();
 

@@ -14,7 +14,7 @@ class TitleScan final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TitleScan)
 
-  public:
+public:
     static constexpr int FirstIntervalMs = 1000;
     static constexpr int SweepIntervalMs = 100;
 
@@ -26,7 +26,7 @@ class TitleScan final : public QObject
     void toggle();
     QTimer &timer() { return m_timer; }
 
-  private:
+private:
     void tick();
 
     QWidget &m_line;

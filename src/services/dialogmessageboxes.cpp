@@ -65,9 +65,9 @@ MessageAnswer fromQt(int button, MessageButtons buttons)
         return MessageAnswer::Ok;
     default:
         // Closed without a button (Esc, window close): the box's escape answer.
-        return buttons == MessageButtons::Ok ? MessageAnswer::Ok
+        return buttons == MessageButtons::Ok      ? MessageAnswer::Ok
                : buttons == MessageButtons::YesNo ? MessageAnswer::No
-                                                   : MessageAnswer::Cancel;
+                                                  : MessageAnswer::Cancel;
     }
 }
 

@@ -14,7 +14,7 @@ class ButtonHighlighter final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ButtonHighlighter)
 
-  public:
+public:
     static constexpr int SunkOffset = 600;
 
     ButtonHighlighter(bool &heldFlag, QObject *parent = nullptr);
@@ -30,7 +30,7 @@ class ButtonHighlighter final : public QObject
     bool held() const { return m_held; }
     void setHeld(bool held) { m_held = held; }
 
-  private:
+private:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     struct Entry

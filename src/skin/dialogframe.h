@@ -33,7 +33,7 @@ class DialogFrame : public QDialog
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DialogFrame)
 
-  public:
+public:
     static constexpr int OkCode = 10;
     static constexpr int CancelCode = 11;
 
@@ -62,13 +62,13 @@ class DialogFrame : public QDialog
     void requestCancel();
     void done(int result) override;
 
-  Q_SIGNALS:
+Q_SIGNALS:
     void okRequested();
     void cancelRequested();
     // The dialog has grown to its full height after opening (the font dialog fills its lists then).
     void unrolled();
 
-  private:
+private:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

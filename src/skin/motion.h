@@ -25,7 +25,7 @@ class Motion final
 {
     Q_DISABLE_COPY_MOVE(Motion)
 
-  public:
+public:
     struct Checks
     {
         std::function<bool()> animationOn; // the animation option as it stands now
@@ -73,7 +73,7 @@ class Motion final
     Form1 &form() const { return m_form; }
     NoteAreaState &state() const { return m_state; }
 
-  private:
+private:
     std::array<QWidget *, NoteAreaVisibility::ControlCount> noteAreaControls() const;
 
     Form1 &m_form;

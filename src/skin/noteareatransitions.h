@@ -13,7 +13,7 @@ class NoteAreaTransitions final
 {
     Q_DISABLE_COPY_MOVE(NoteAreaTransitions)
 
-  public:
+public:
     NoteAreaTransitions(Motion &motion, RandomSource &random);
 
     // OK and Cancel enter their note-area homes, by one of three ways chosen at random.
@@ -32,7 +32,7 @@ class NoteAreaTransitions final
     void dismissOkCancel();
     void enableAfterDeleteConfirm();
 
-  private:
+private:
     void moveLowerBarBy(int deltaTwips);
     void slideLowerBar(int fromTop, int toTop);
     void settleEditorFocus();

@@ -17,7 +17,7 @@ class PictureButton final : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PictureButton)
 
-  public:
+public:
     explicit PictureButton(QWidget *parent = nullptr);
 
     void setFaces(const QPixmap &normal, const QPixmap &lit, const QPixmap &sunk);
@@ -33,7 +33,7 @@ class PictureButton final : public QWidget
         m_takeSecondary = std::move(takeSecondary);
     }
 
-  Q_SIGNALS:
+Q_SIGNALS:
     void mouseDown(Qt::MouseButton button, QPoint position);
     void mouseMove(QPoint position);
     void mouseUp(Qt::MouseButton button, QPoint position);
@@ -41,7 +41,7 @@ class PictureButton final : public QWidget
     void secondaryClicked();
     void doubleClicked();
 
-  private:
+private:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

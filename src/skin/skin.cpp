@@ -78,7 +78,7 @@ QImage blankImage(QSize pixels)
 // Parses each SVG file once, however many pictures it holds.
 class SvgSources final
 {
-  public:
+public:
     QImage render(const char *file, QSize pixels, const char *element = nullptr)
     {
         QSvgRenderer &renderer = rendererFor(QLatin1String(file));
@@ -93,7 +93,7 @@ class SvgSources final
         return image;
     }
 
-  private:
+private:
     QSvgRenderer &rendererFor(const QString &file)
     {
         std::unique_ptr<QSvgRenderer> &renderer = m_renderers[file];

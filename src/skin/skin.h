@@ -36,32 +36,32 @@ enum class ButtonFace
 // Every single picture of the skin.
 enum class SkinPicture
 {
-    Content,           // bt_content, "Note Content", 90 x 50
-    Sub,               // bt_sub, 90 x 30
-    TitleEmblem,       // the dialogs' small emblem title_s(0), 31 x 30
-    TitleWord,         // title1, the word QUILLBOX, 124 x 41 (the same picture as SplashWord)
-    TitleBar,          // the dialogs' bar pattern title_s(1), 8 x 30, stretched along the bar
-    SplashEmblem,      // splash Image1(0), 43 x 41
-    SplashWord,        // splash Image1(1), 124 x 41
-    SplashBar,         // splash Image1(2) and the main window's Image1, 17 x 41, stretched
-    CaptionLock,       // dialog captions, 30 high: lock and search 86 wide, sound and sound
-                       // directory 136, font 47, properties 166
+    Content,      // bt_content, "Note Content", 90 x 50
+    Sub,          // bt_sub, 90 x 30
+    TitleEmblem,  // the dialogs' small emblem title_s(0), 31 x 30
+    TitleWord,    // title1, the word QUILLBOX, 124 x 41 (the same picture as SplashWord)
+    TitleBar,     // the dialogs' bar pattern title_s(1), 8 x 30, stretched along the bar
+    SplashEmblem, // splash Image1(0), 43 x 41
+    SplashWord,   // splash Image1(1), 124 x 41
+    SplashBar,    // splash Image1(2) and the main window's Image1, 17 x 41, stretched
+    CaptionLock,  // dialog captions, 30 high: lock and search 86 wide, sound and sound
+                  // directory 136, font 47, properties 166
     CaptionSearch,
     CaptionSound,
     CaptionSoundDirectory,
     CaptionFont,
     CaptionProperties,
-    MessageMax,        // msg_max, 266 x 51
-    MessageSelect,     // msg_select, 194 x 21
-    MessageDelete,     // msg_del, 169 x 21
-    Emblem,            // the 144 x 144 emblem of the picture animation
-    StillPicture,      // the two fallback still pictures of the picture animation, 640 x 480,
-                       // drawn at that pixel size whatever the screen's ratio (they are always stretched)
+    MessageMax,    // msg_max, 266 x 51
+    MessageSelect, // msg_select, 194 x 21
+    MessageDelete, // msg_del, 169 x 21
+    Emblem,        // the 144 x 144 emblem of the picture animation
+    StillPicture,  // the two fallback still pictures of the picture animation, 640 x 480,
+                   // drawn at that pixel size whatever the screen's ratio (they are always stretched)
     StillPicture2,
-    BarCorner,         // corner1, corner2: the left ends of the note area's separator bars, 136 x 30
-    BarRail,           // h_bar1, h_bar2: the bars' rail, 8 x 30, stretched along the bar
-    PanelStrip,        // Image2, the foot of the note buttons' column, 90 x 9
-    ScanLine,          // scan1, the title's scan line, 137 x 2
+    BarCorner,  // corner1, corner2: the left ends of the note area's separator bars, 136 x 30
+    BarRail,    // h_bar1, h_bar2: the bars' rail, 8 x 30, stretched along the bar
+    PanelStrip, // Image2, the foot of the note buttons' column, 90 x 9
+    ScanLine,   // scan1, the title's scan line, 137 x 2
 };
 inline constexpr int SkinPictureCount = int(SkinPicture::ScanLine) + 1;
 

@@ -9,7 +9,7 @@ class QWidget;
 // window cannot place itself, the press hands the move to the compositor instead.
 class WindowDrag final
 {
-  public:
+public:
     explicit WindowDrag(QWidget &window) : m_window(window) {}
 
     void press(QPoint globalPosition, bool dragAllowed);
@@ -19,7 +19,7 @@ class WindowDrag final
     void release() { m_dragging = false; }
     bool isDragging() const { return m_dragging; }
 
-  private:
+private:
     QWidget &m_window;
     bool m_dragging = false;
     QPoint m_anchor; // the pointer in the window's own coordinates at the press

@@ -18,7 +18,7 @@ class ListOrdering final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ListOrdering)
 
-  public:
+public:
     // What the menu's other items open; wired by the program.
     struct MenuHooks
     {
@@ -46,7 +46,7 @@ class ListOrdering final : public QObject
     // The list refilled from the collection, in its order.
     void refillList();
 
-  private:
+private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     QMenu *buildMenu();
     void runMenuItem(const QString &objectName);

@@ -26,7 +26,7 @@ class MainKeyHandler final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainKeyHandler)
 
-  public:
+public:
     using Hook = std::function<void()>;
 
     MainKeyHandler(Program &program, ProtectionDialog &protection);
@@ -43,7 +43,7 @@ class MainKeyHandler final : public QObject
     MainKeyState keyState() const;
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
 
-  private:
+private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void installDefaultHooks(ProtectionDialog &protection);
     void openManual();

@@ -25,7 +25,7 @@ class NoteWorkflow final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NoteWorkflow)
 
-  public:
+public:
     // What OK and Cancel mean while a side panel is open, and the protection dialog; wired by the
     // program from the subsystems that own them. An empty hook does nothing.
     struct Hooks
@@ -67,7 +67,7 @@ class NoteWorkflow final : public QObject
     const QString &contentBackup() const { return m_contentBackup; }
     void clearContentBackup() { m_contentBackup.clear(); }
 
-  private:
+private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void wireControls();
     void setTabStopsOff(bool off);

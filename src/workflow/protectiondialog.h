@@ -22,7 +22,7 @@ class ProtectionDialog final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProtectionDialog)
 
-  public:
+public:
     explicit ProtectionDialog(Program &program);
     ~ProtectionDialog() override;
 
@@ -36,7 +36,7 @@ class ProtectionDialog final : public QObject
     const QString &LastSearchText() const { return m_lastSearchText; }
     bool isOpen() const { return m_dialog != nullptr; }
 
-  private:
+private:
     // The box to focus when OK keeps the dialog open; empty when it closes.
     using StayOpen = std::optional<int>;
 

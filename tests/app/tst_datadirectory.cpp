@@ -42,7 +42,8 @@ private Q_SLOTS:
 
     void relativeGivenDirectoryIsMadeAbsolute()
     {
-        const QString chosen = chooseDataDirectory(QStringLiteral("notes"), QStringLiteral("/usr/bin"), QStringLiteral("/x"));
+        const QString chosen =
+            chooseDataDirectory(QStringLiteral("notes"), QStringLiteral("/usr/bin"), QStringLiteral("/x"));
         QVERIFY(QFileInfo(chosen).isAbsolute());
         QVERIFY(chosen.endsWith(QStringLiteral("/notes/")));
     }
@@ -53,7 +54,9 @@ private Q_SLOTS:
         const QString dir = parent.filePath(QStringLiteral("a/b/quillbox/"));
         QString error;
         QVERIFY(prepareDataDirectory(dir, &error));
-        struct stat info{};
+        struct stat info
+        {
+        };
         QCOMPARE(::stat(QFile::encodeName(dir).constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777, 0700u);
         QVERIFY2(prepareDataDirectory(dir, &error), "an existing directory is fine");

@@ -1,6 +1,6 @@
+#include "../workflow/programtestsupport.h"
 #include "hide/hidecanvas.h"
 #include "hide/hidemode.h"
-#include "../workflow/programtestsupport.h"
 #include "skin/picturebutton.h"
 
 #include <QApplication>
@@ -19,13 +19,14 @@ void whenReady(std::function<bool()> ready, std::function<void()> step)
 {
     auto *timer = new QTimer(qApp);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, ready = std::move(ready), step = std::move(step)] {
-        if (!ready())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        step();
-    });
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, ready = std::move(ready), step = std::move(step)] {
+                         if (!ready())
+                             return;
+                         timer->stop();
+                         timer->deleteLater();
+                         step();
+                     });
     timer->start();
 }
 
@@ -61,7 +62,7 @@ class TestHideMode final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void init();
     void cleanup();
 
@@ -71,7 +72,7 @@ class TestHideMode final : public QObject
     void notesHiddenAtStart();
     void scanLineSweepsAndTitleDoubleClickSwitchesIt();
 
-  private:
+private:
     RunningProgram &start(const QByteArray &settingsLines = "hide_ani=yes\r\n");
 
     std::unique_ptr<QTemporaryDir> m_dir;

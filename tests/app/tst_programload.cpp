@@ -136,9 +136,10 @@ private Q_SLOTS:
         QCOMPARE(m_fakes.messageBoxes.requests.size(), 1);
         const MessageBoxRequest &box = m_fakes.messageBoxes.requests.first();
         QCOMPARE(box.title, QStringLiteral("Quillbox"));
-        QCOMPARE(box.text, QStringLiteral("Quillbox program is already running.\n\nIf you want to run another copy "
-                                          "of Quillbox, you can start it on a separate directory with quillbox "
-                                          "--dir DIRECTORY."));
+        QCOMPARE(box.text,
+                 QStringLiteral("Quillbox program is already running.\n\nIf you want to run another copy "
+                                "of Quillbox, you can start it on a separate directory with quillbox "
+                                "--dir DIRECTORY."));
         QCOMPARE(box.icon, MessageIcon::Stop);
         QCOMPARE(box.buttons, MessageButtons::Ok);
         QVERIFY(!program->form().isVisible());

@@ -1,5 +1,5 @@
-#include "app/shutdown.h"
 #include "../workflow/programtestsupport.h"
+#include "app/shutdown.h"
 #include "shutdown/closingeffect.h"
 #include "skin/consolepalette.h"
 #include "skin/picturebutton.h"
@@ -10,8 +10,8 @@
 
 namespace {
 
-const QString OptionsQuestion = QStringLiteral(
-    "Change to the options has not been saved.  Do you still want to close Quillbox program?");
+const QString OptionsQuestion =
+    QStringLiteral("Change to the options has not been saved.  Do you still want to close Quillbox program?");
 const QString EditorQuestion =
     QStringLiteral("You are still in an accessing mode of a note.  Change of this note has not been saved.\n"
                    "Do you still want to close Quillbox program?");
@@ -24,7 +24,8 @@ QByteArray fileBytes(const QString &path)
 
 bool ended(RunningProgram &running)
 {
-    return running.program->shutdown().hasEnded() && running.program->isEnding() && !running.form().isVisible();
+    return running.program->shutdown().hasEnded() && running.program->isEnding() &&
+           !running.form().isVisible();
 }
 
 } // namespace
@@ -35,7 +36,7 @@ class TestShutdown final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void init();
 
     void closingColourFromTheKeyword_data();
@@ -50,7 +51,7 @@ class TestShutdown final : public QObject
     void sessionEndStoresSettingsWithoutAQuestion();
     void fullDiskAtTheEndKeepsTheOldSettings();
 
-  private:
+private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -296,9 +297,9 @@ void TestShutdown::sessionEndStoresSettingsWithoutAQuestion()
 void TestShutdown::fullDiskAtTheEndKeepsTheOldSettings()
 {
     const QString mountPoint = m_dir->path();
-    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                     QStringLiteral("-o"), QStringLiteral("size=64k"),
-                                                     QStringLiteral("tmpfs"), mountPoint}) != 0)
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint}) != 0)
         QSKIP("mounting a tmpfs is not permitted here");
     const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
     {
@@ -313,7 +314,8 @@ void TestShutdown::fullDiskAtTheEndKeepsTheOldSettings()
         while (filler.write(block) == block.size()) {
         }
         running.program->settings().hide_start = !running.program->settings().hide_start;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("settings could not be stored")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("settings could not be stored")));
         QVERIFY(running.program->shutdown().CloseProgram());
         QVERIFY(ended(running));
         QCOMPARE(fileBytes(mountPoint + QStringLiteral("/quillbox.ini")), before);

@@ -12,7 +12,7 @@ class TestDateFrame final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void clockModes_data();
     void clockModes();
     void stepOrder_data();

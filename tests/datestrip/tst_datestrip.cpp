@@ -47,7 +47,7 @@ class TestDateStrip final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void init();
     void cleanup();
     void drawsRightAligned_data();
@@ -60,7 +60,7 @@ class TestDateStrip final : public QObject
     void mouseEventsPassOnToTheDateButton();
     void clickDuringAnUpdateIsNotOverdrawn();
 
-  private:
+private:
     FakeServices m_fakes;
     int m_dateMode = 0;
     QList<QPixmap> m_glyphs;

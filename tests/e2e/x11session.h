@@ -44,8 +44,8 @@ public:
                 continue;
             m_display = QStringLiteral(":%1").arg(display);
             m_server.start(QStringLiteral("Xvfb"), {m_display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                                    QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                                    QStringLiteral("tcp")});
+                                                    QStringLiteral("1024x768x24"),
+                                                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
             for (int i = 0; i < 100; ++i) {
                 if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)))
                     return true;
@@ -83,7 +83,8 @@ public:
         tool.setProcessEnvironment(environment());
         tool.start(QStringLiteral("xdotool"), arguments);
         tool.waitForFinished();
-        return QString::fromLocal8Bit(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return QString::fromLocal8Bit(tool.readAllStandardOutput())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
     QStringList visibleWindows(const QString &namePattern) const

@@ -9,7 +9,7 @@ class TestAnimationChoice final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void randomChoiceKeepsItsRules_data();
     void randomChoiceKeepsItsRules();
     void forcedAnimationCountsOnce();
@@ -111,7 +111,7 @@ void TestAnimationChoice::choiceEndsWhateverTheGeneratorAnswers()
 {
     class StuckRandom final : public RandomSource
     {
-      public:
+    public:
         void seed(quint64) override {}
         double next() override { return 0.5; }
     } random;

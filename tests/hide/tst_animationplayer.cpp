@@ -18,10 +18,10 @@ namespace {
 // A clock whose second moves on every twentieth look, so the growing seconds never wait long.
 class TickingClock final : public Clock
 {
-  public:
+public:
     QDateTime now() const override { return m_start.addSecs(++m_looks / 20); }
 
-  private:
+private:
     QDateTime m_start{QDate(2024, 3, 15), QTime(9, 30, 5)};
     mutable qint64 m_looks = 0;
 };
@@ -61,7 +61,7 @@ class TestAnimationPlayer final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void init();
     void cleanup();
 
@@ -78,7 +78,7 @@ class TestAnimationPlayer final : public QObject
     // Last: it ends the application's event loops for good.
     void programEndingEndsEveryWait();
 
-  private:
+private:
     void makePlayer(AnimationPacing pacing);
     // Stops the animation once `ready` says so; checked at every turn of the event loop.
     void stopWhen(std::function<bool()> ready);

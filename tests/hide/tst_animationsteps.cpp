@@ -12,7 +12,7 @@ class TestAnimationSteps final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void gridOffsets();
     void gridLinesSlideDownAndComeBack();
     void gridFanEndsOnTheEdges_data();

@@ -41,7 +41,7 @@ class TestDrawingSurface final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void init();
 
     void measuresInWholeTwips();
@@ -54,7 +54,7 @@ class TestDrawingSurface final : public QObject
     void textGrowsWithItsSizeAndDrawsInItsBox();
     void repaintWipesEverything();
 
-  private:
+private:
     QImage m_image;
 };
 

@@ -14,7 +14,7 @@ namespace {
 // loop only ends when stopped, so a run that nobody stopped is counted.
 class ScriptedRunner final : public AnimationRunner
 {
-  public:
+public:
     bool run(int number) override
     {
         runs.append(number);
@@ -44,7 +44,7 @@ class ScriptedRunner final : public AnimationRunner
     int stopRequests = 0;
     int clears = 0;
 
-  private:
+private:
     bool m_running = false;
     bool m_stopped = false;
 };
@@ -63,7 +63,7 @@ class TestHideModeDriver final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void init();
     void cleanup();
 
@@ -80,7 +80,7 @@ class TestHideModeDriver final : public QObject
     void viewWhileARestartWindsDownWins();
     void startUpWithHiddenNotesKeepsThePresets();
 
-  private:
+private:
     HideModeDriver &driver() { return *m_driver; }
     void hideWithStopBy(const std::function<void()> &userAction);
     // The user presses (F6 or F7) during every animation and on every still picture, and the date

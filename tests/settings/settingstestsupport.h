@@ -22,7 +22,7 @@ template <qsizetype N> QByteArray withNuls(const char (&literal)[N])
 // A temporary data directory, with its closing "/" as the program names it.
 class DataDirectory
 {
-  public:
+public:
     DataDirectory() { QVERIFY(m_dir.isValid()); }
 
     QString path() const { return m_dir.path() + QLatin1Char('/'); }
@@ -41,7 +41,7 @@ class DataDirectory
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     }
 
-  private:
+private:
     QTemporaryDir m_dir;
 };
 
@@ -49,7 +49,7 @@ class DataDirectory
 // root test also takes another file-system user, which drops root's right to override permissions.
 class UnreadableFile
 {
-  public:
+public:
     explicit UnreadableFile(const QString &path)
     {
         ::chmod(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), 0755);
@@ -64,7 +64,7 @@ class UnreadableFile
     }
     Q_DISABLE_COPY_MOVE(UnreadableFile)
 
-  private:
+private:
     static constexpr uid_t NobodyId = 65534;
 };
 

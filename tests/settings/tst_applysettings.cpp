@@ -64,7 +64,7 @@ class TestApplySettings final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void freshDirectoryGetsDefaultFile();
     void readsValues_data();
     void readsValues();

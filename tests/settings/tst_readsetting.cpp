@@ -9,7 +9,7 @@ class TestReadSetting final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void readsValue_data();
     void readsValue();
     void keepsLongValuesWhole();

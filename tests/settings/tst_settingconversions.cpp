@@ -10,7 +10,7 @@ class TestSettingConversions final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void convertsText_data();
     void convertsText();
     void printsIntegers_data();

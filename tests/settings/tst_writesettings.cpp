@@ -65,7 +65,7 @@ FontSources offeringEveryFont()
 // A tiny tmpfs over a directory, for a full or read-only disk; unmounted when done.
 class ScratchMount
 {
-  public:
+public:
     explicit ScratchMount(const QString &path) : m_path(QFile::encodeName(path))
     {
         m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", 0, "size=64k,mode=0700") == 0;
@@ -99,7 +99,7 @@ class ScratchMount
         return full;
     }
 
-  private:
+private:
     QByteArray m_path;
     bool m_mounted = false;
     QString m_error;
@@ -113,7 +113,7 @@ class TestWriteSettings final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void writesExactLines();
     void leavesPositionOutWhenNotKept();
     void writesLineBreakValuesEmpty();

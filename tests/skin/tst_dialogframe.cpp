@@ -50,7 +50,7 @@ class TestDialogFrame : public QObject
         return ok.size() ? Outcome::Ok : cancel.size() ? Outcome::Cancel : Outcome::Nothing;
     }
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void initTestCase() { m_skin = makeQuietSkin(); }
     void init()
     {

@@ -33,7 +33,7 @@ class TestMainLayout : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void twipsConversion()
     {
         const TwipsScale odd = TwipsScale::fromDpi(110, 96); // 13.09... twips a pixel across, 15 down

@@ -45,7 +45,7 @@ class TestMainWindowFrame : public QObject
         return found == actions.cend() ? nullptr : *found;
     }
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void initTestCase() { m_skin = makeQuietSkin(); }
     void init() { m_form = std::make_unique<Form1>(*m_skin); }
     void cleanup() { m_form.reset(); }

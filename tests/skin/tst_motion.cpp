@@ -19,11 +19,11 @@ namespace {
 // Records every place a control is moved to.
 class MoveRecorder final : public QObject
 {
-  public:
+public:
     explicit MoveRecorder(QWidget *control) : m_control(control) { control->installEventFilter(this); }
     QList<QPoint> places;
 
-  private:
+private:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_control && event->type() == QEvent::Move)
@@ -47,7 +47,7 @@ class TestMotion final : public QObject
     FakeRandom m_random;
     std::unique_ptr<Motion> m_motion;
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void initTestCase() { m_skin = makeQuietSkin(); }
     void init()
     {

@@ -42,7 +42,7 @@ class TestPictureButtons : public QObject
         return text;
     }
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void initTestCase() { m_skin = makeQuietSkin(); }
     void init()
     {

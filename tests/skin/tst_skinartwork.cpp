@@ -41,7 +41,7 @@ class SkinArtworkTest final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void buttonFaces_data();
     void buttonFaces();
     void pictures_data();

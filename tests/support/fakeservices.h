@@ -116,7 +116,10 @@ class FakePrinting final : public Printing
 {
 public:
     bool hasDefaultPrinter() const override { return hasPrinter; }
-    QString defaultPrinterName() const override { return hasPrinter ? QStringLiteral("Fake printer") : QString(); }
+    QString defaultPrinterName() const override
+    {
+        return hasPrinter ? QStringLiteral("Fake printer") : QString();
+    }
 
     bool hasPrinter = true;
 };

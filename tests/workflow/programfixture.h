@@ -26,7 +26,7 @@ inline std::unique_ptr<Skin> makeTestSkin()
 // window shown, animation off so that dialogs open at full size at once.
 class ProgramFixture
 {
-  public:
+public:
     ProgramFixture(const Skin &skin, const QStringList &subjects, const QString &directory = {})
         : m_directoryPath((directory.isEmpty() ? m_directory.path() : directory) + QLatin1Char('/')),
           program(m_directoryPath, fakes.services(), skin)
@@ -61,11 +61,11 @@ class ProgramFixture
         program.form().controls().Text1->setPlainText(program.store().ReadNoteText(n));
     }
 
-  private:
+private:
     QTemporaryDir m_directory;
     QString m_directoryPath;
 
-  public:
+public:
     FakeServices fakes;
     Program program;
 };

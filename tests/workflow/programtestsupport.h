@@ -16,7 +16,7 @@
 // A running program on a data directory of its own, its window shown, with fake services.
 class RunningProgram
 {
-  public:
+public:
     explicit RunningProgram(const QString &dataDirectory)
     {
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
@@ -38,12 +38,12 @@ class RunningProgram
         program->listOrdering().refillList();
     }
 
-  private:
+private:
     // Declared first: the program refers to the skin until it is gone.
     std::unique_ptr<Skin> m_skin;
     std::unique_ptr<StartForm> m_splash;
 
-  public:
+public:
     FakeServices fakes;
     std::unique_ptr<Program> program;
     bool loaded = false;

@@ -122,7 +122,7 @@ class TestLockForm final : public QObject
         return u"missing"_s;
     }
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void initTestCase() { m_skin = makeTestSkin(); }
     void init()
     {

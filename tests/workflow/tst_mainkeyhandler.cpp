@@ -34,10 +34,10 @@ enum class WindowState
 // Records the keys a control receives, to prove the handler passes every key on.
 class KeyRecorder final : public QObject
 {
-  public:
+public:
     QList<int> keys;
 
-  private:
+private:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress)
@@ -112,7 +112,7 @@ class TestMainKeyHandler final : public QObject
         }
     }
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void initTestCase() { m_skin = makeTestSkin(); }
     void init()
     {

@@ -58,7 +58,7 @@ class TestMainKeys final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void commonKeysInEachState_data();
     void commonKeysInEachState();
     void keyRows_data();

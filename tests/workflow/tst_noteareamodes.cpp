@@ -38,7 +38,7 @@ class TestNoteAreaModes final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void modeTable_data();
     void modeTable();
     void modeLayouts();

@@ -42,7 +42,7 @@ class TestNoteOrdering final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void sortFollowsExchangeSequence_data();
     void sortFollowsExchangeSequence();
     void sortIgnoresCaseInEachCollation_data();

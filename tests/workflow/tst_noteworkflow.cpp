@@ -85,7 +85,7 @@ class TestNoteWorkflow final : public QObject
         QVERIFY(!state().busy);
     }
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();

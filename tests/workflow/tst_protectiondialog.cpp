@@ -42,7 +42,7 @@ class TestProtectionDialog final : public QObject
 {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void formFollowsTheNote_data();
     void formFollowsTheNote();
     void formLooks();

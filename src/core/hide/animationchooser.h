@@ -7,7 +7,7 @@ class RandomSource;
 // one animation for the first choice after a hide (1..17); F7 asks for the one after the current.
 class AnimationChooser final
 {
-  public:
+public:
     static constexpr int AnimationCount = 17;
     static constexpr int DefaultRandomCount = 11;
     static constexpr int NoAnimation = 100; // chosen when the hide animation setting is off
@@ -22,7 +22,7 @@ class AnimationChooser final
     bool cycleRequested() const { return m_cycleNext; }
     int currentAnimation() const { return m_current; }
 
-  private:
+private:
     int m_forced = -1;
     bool m_cycleNext = false;
     int m_current = 0;

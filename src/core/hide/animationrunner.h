@@ -5,7 +5,7 @@
 // the still picture, which stays on show with no frame loop.
 class AnimationRunner
 {
-  public:
+public:
     virtual ~AnimationRunner() = default;
 
     // Plays animation 1..17; true when it left a still picture on show.

@@ -14,7 +14,7 @@ class RandomSource;
 // running one.
 class HideModeDriver final
 {
-  public:
+public:
     enum class RestartMarker
     {
         None,
@@ -63,7 +63,7 @@ class HideModeDriver final
     int currentAnimation() const { return m_chooser.currentAnimation(); }
     const AnimationChooser &chooser() const { return m_chooser; }
 
-  private:
+private:
     void finishHideAction(int action);
     bool hideAnimationEnabled() const;
 

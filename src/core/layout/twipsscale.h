@@ -7,7 +7,7 @@
 // truncation, and twips become the nearest whole pixel.
 class TwipsScale final
 {
-  public:
+public:
     constexpr TwipsScale() = default;
     constexpr TwipsScale(double twipsPerPixelX, double twipsPerPixelY)
         : m_x(twipsPerPixelX), m_y(twipsPerPixelY)
@@ -27,7 +27,7 @@ class TwipsScale final
     QPoint toPixels(QPoint twips) const;
     QPoint toTwips(QPoint pixels) const;
 
-  private:
+private:
     double m_x = 15.0;
     double m_y = 15.0;
 };

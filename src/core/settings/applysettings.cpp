@@ -21,7 +21,7 @@ constexpr qsizetype FileBaseNameLength = 8;
 
 class ValueReader
 {
-  public:
+public:
     explicit ValueReader(const IniFile &file) : m_file(file) {}
 
     void readBool(QStringView section, QStringView key, const QString &defaultValue, bool &field) const
@@ -41,7 +41,7 @@ class ValueReader
         return settingText(m_file, section, key, defaultValue);
     }
 
-  private:
+private:
     const IniFile &m_file;
 };
 

@@ -16,7 +16,7 @@
 // without its ']' are ignored. Values come back whole, quotes included.
 class IniFile final
 {
-  public:
+public:
     IniFile() = default;
     explicit IniFile(const QStringList &lines);
 
@@ -27,7 +27,7 @@ class IniFile final
     // The value of the key, or nothing when the section or the key is missing.
     std::optional<QString> value(QStringView section, QStringView key) const;
 
-  private:
+private:
     struct Entry
     {
         QString key;

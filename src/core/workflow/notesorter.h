@@ -17,13 +17,13 @@ struct SortResult
 // notes with equal keys always end in the same places.
 class NoteSorter final
 {
-  public:
+public:
     NoteSorter();
     explicit NoteSorter(const QLocale &locale);
 
     // order 0 only records that the list is no longer kept sorted; 1 to 6 reorder the collection.
     SortResult sort(NoteCollection &notes, int order, int selectedRow, int sortMode) const;
 
-  private:
+private:
     QCollator m_collator;
 };
