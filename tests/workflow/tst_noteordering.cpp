@@ -13,11 +13,11 @@ namespace {
 
 // Notes named by their file base names; each text is "name:subject:created:modified" with trailing
 // fields optional.
-NoteCollection notesFrom(const QStringList &specs)
+NoteCollection notesFrom(const QStringList &descriptions)
 {
     NoteCollection notes;
-    for (const QString &spec : specs) {
-        const QStringList fields = spec.split(u':');
+    for (const QString &description : descriptions) {
+        const QStringList fields = description.split(u':');
         NoteRecord record;
         record.fileBaseName = fields.value(0);
         record.subject = fields.value(1);
