@@ -139,7 +139,6 @@ void NoteWorkflow::SelectNote()
         return;
     const int n = row + 1;
     store.setNoteUnlocked(false);
-    state().noteUnlocked = false;
     const QString text = store.ReadNoteText(n);
     if (selectedRow() + 1 != n)
         return;
@@ -453,7 +452,6 @@ void NoteWorkflow::deleteNote()
     state().pendingAction = PendingAction::None;
     m_motion.setInteractive(false);
     store.setNoteUnlocked(false);
-    state().noteUnlocked = false;
     c.msg_del->hide();
     m_transitions.dismissOkCancel();
     QRect content = m_motion.geometryTwips(c.Text1);

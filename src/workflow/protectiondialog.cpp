@@ -133,7 +133,6 @@ ProtectionDialog::StayOpen ProtectionDialog::carryOut(ProtectionDecision decisio
         return decision.focusBox;
     }
     const WriteResult written = apply(decision.change, decision.password);
-    m_program.noteArea().noteUnlocked = m_program.store().NoteUnlocked();
     if (!written.ok) {
         messages.ask(
             lockMessage(QStringLiteral("The note could not be saved, so its protection is unchanged:\n%1")

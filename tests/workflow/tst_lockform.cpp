@@ -252,7 +252,7 @@ void TestLockForm::unlockNeedsTheExactPassword()
         QTest::keyClick(d.box(0), Qt::Key_Return); // the only box: Enter means OK
     }));
     QVERIFY(program().store().NoteUnlocked());
-    QCOMPARE(program().noteArea().noteUnlocked, true);
+    QCOMPARE(program().store().NoteUnlocked(), true);
     QCOMPARE(program().form().controls().Text1->toPlainText(), ProgramFixture::contentOf(u"Travel LOG"_s));
     // Unlocked for this selection only: the file stays scrambled.
     QCOMPARE(m_fixture->noteFileBytes(3), scrambled);

@@ -24,6 +24,5 @@ struct NoteAreaState
     PanelMode panelMode = PanelMode::Notes;
     PendingAction pendingAction = PendingAction::None;
     bool busy = false;         // an action or transition runs; OK and Cancel wait for it
-    bool noteUnlocked = false; // the selected protected note was unlocked for this selection
     bool editDirty = false;    // a box changed after the editor opened
 };
