@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include "widgetbenchmarkmain.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -54,11 +56,4 @@ void updateDateStrip(benchmark::State &state)
 
 BENCHMARK(updateDateStrip)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUILLBOX_WIDGET_BENCHMARK_MAIN()

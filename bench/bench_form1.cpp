@@ -2,7 +2,8 @@
 #include "skin/skin.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
+
+#include "widgetbenchmarkmain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,12 +32,4 @@ static void BM_MainWindowWithReadySkin(benchmark::State &state)
 }
 BENCHMARK(BM_MainWindowWithReadySkin)->Arg(0)->Arg(1)->ArgName("fullScreen")->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUILLBOX_WIDGET_BENCHMARK_MAIN()

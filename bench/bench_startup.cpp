@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "widgetbenchmarkmain.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -86,11 +88,4 @@ BENCHMARK(BM_ProcessStartWithoutWindow)->Unit(benchmark::kMillisecond)->UseRealT
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUILLBOX_WIDGET_BENCHMARK_MAIN()

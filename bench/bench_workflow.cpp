@@ -10,9 +10,10 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+
+#include "widgetbenchmarkmain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,12 +114,4 @@ BENCHMARK(BM_OpenEditorAnimationOff)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUILLBOX_WIDGET_BENCHMARK_MAIN()
