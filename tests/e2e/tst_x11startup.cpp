@@ -2,6 +2,7 @@
 // copy on the same directory says so and ends when its box is answered with the keyboard.
 #include "x11session.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,8 +20,10 @@ private Q_SLOTS:
     void startsAndRefusesASecondCopy()
     {
         X11Session x;
-        if (!x.start())
-            QSKIP("Xvfb did not start");
+        // A machine that cannot host an X server at all says why and skips; a program that cannot use
+        // a working one fails below.
+        if (const QString problem = x.start(); !problem.isEmpty())
+            QSKIP(qPrintable(problem));
         QTemporaryDir dir;
         QProcess *first = x.startProgram({QStringLiteral("--dir"), dir.path()});
         QTRY_VERIFY_WITH_TIMEOUT(!x.visibleWindows(QStringLiteral("^Quillbox$")).isEmpty(), 20000);

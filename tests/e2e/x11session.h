@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QDir>
-#include <QFile>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -36,25 +35,32 @@ public:
         return {};
     }
 
-    bool start()
+    // Starts the server and returns what kept it from serving, or nothing when a client can use it.
+    // Xvfb picks a free display itself and writes its number to the given descriptor only once it
+    // accepts connections, so nothing here races its start-up, however loaded the machine is.
+    QString start()
     {
-        for (int display = 91; display < 120; ++display) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) ||
-                QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
-                continue;
-            m_display = QStringLiteral(":%1").arg(display);
-            m_server.start(QStringLiteral("Xvfb"), {m_display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                                    QStringLiteral("1024x768x24"),
-                                                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            for (int i = 0; i < 100; ++i) {
-                if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)))
-                    return true;
-                if (m_server.state() == QProcess::NotRunning)
-                    break;
-                QTest::qWait(50);
-            }
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+        QByteArray announced;
+        const QDeadlineTimer deadline(60000);
+        while (!announced.contains('\n') && m_server.state() != QProcess::NotRunning &&
+               !deadline.hasExpired()) {
+            m_server.waitForReadyRead(200);
+            announced += m_server.readAllStandardOutput();
         }
-        return false;
+        bool ok = false;
+        const int display = announced.trimmed().toInt(&ok);
+        if (!ok)
+            return QStringLiteral("Xvfb announced no display: ") + serverErrors();
+        m_display = QStringLiteral(":%1").arg(display);
+        for (QDeadlineTimer connecting(10000); !connecting.hasExpired(); QTest::qWait(100)) {
+            if (runTool({QStringLiteral("getdisplaygeometry")}).exitCode == 0)
+                return {};
+        }
+        return QStringLiteral("no client could connect to Xvfb on %1: ").arg(m_display) + serverErrors();
     }
 
     QProcessEnvironment environment() const
@@ -79,12 +85,7 @@ public:
     // xdotool's answer, one entry per line.
     QStringList xdotool(const QStringList &arguments) const
     {
-        QProcess tool;
-        tool.setProcessEnvironment(environment());
-        tool.start(QStringLiteral("xdotool"), arguments);
-        tool.waitForFinished();
-        return QString::fromLocal8Bit(tool.readAllStandardOutput())
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return QString::fromLocal8Bit(runTool(arguments).output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
     QStringList visibleWindows(const QString &namePattern) const
@@ -94,6 +95,24 @@ public:
     }
 
 private:
+    struct ToolRun
+    {
+        int exitCode = -1;
+        QByteArray output;
+    };
+
+    ToolRun runTool(const QStringList &arguments) const
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(environment());
+        tool.start(QStringLiteral("xdotool"), arguments);
+        if (!tool.waitForFinished() || tool.exitStatus() != QProcess::NormalExit)
+            return {};
+        return {tool.exitCode(), tool.readAllStandardOutput()};
+    }
+
+    QString serverErrors() { return QString::fromLocal8Bit(m_server.readAllStandardError()); }
+
     QProcess m_server;
     QString m_display;
     QList<QProcess *> m_programs;
