@@ -553,23 +553,26 @@ void Form1::openDialog(DialogFrame &dialog)
 void Form1::unrollDialog()
 {
     m_dialogTimer.stop();
-    QPointer<DialogFrame> dialog = m_openingDialog;
-    if (!dialog)
-        return;
+    const QPointer<DialogFrame> dialog = m_openingDialog;
     const QScreen *display = screen();
     const QRect screenRect = display ? display->geometry() : QRect(0, 0, 800, 600);
     const int fullHeight = m_openingFullHeight;
     if (m_options.animation) {
         for (const UnrollStep &step : dialogUnrollSteps(fullHeight, screenRect.height())) {
-            dialog->setGeometry(dialog->x(), screenRect.top() + step.top, dialog->width(), step.height);
-            waitWithEvents(UnrollStepMs);
-            if (!dialog)
+            // The dialog may close while the steps wait with events.
+            DialogFrame *const frame = dialog.data();
+            if (!frame)
                 return;
+            frame->setGeometry(frame->x(), screenRect.top() + step.top, frame->width(), step.height);
+            waitWithEvents(UnrollStepMs);
         }
     }
-    dialog->setGeometry(dialog->x(), screenRect.top() + centredOffset(screenRect.height(), fullHeight),
-                        dialog->width(), fullHeight);
-    Q_EMIT dialog->unrolled();
+    DialogFrame *const frame = dialog.data();
+    if (!frame)
+        return;
+    frame->setGeometry(frame->x(), screenRect.top() + centredOffset(screenRect.height(), fullHeight),
+                       frame->width(), fullHeight);
+    Q_EMIT frame->unrolled();
 }
 
 void Form1::focusFrontWindow()

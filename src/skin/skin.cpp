@@ -4,10 +4,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
-#include <map>
-#include <memory>
+#include <array>
 #include <vector>
 
 namespace {
@@ -74,36 +74,6 @@ QImage blankImage(QSize pixels)
     image.fill(Qt::transparent);
     return image;
 }
-
-// Parses each SVG file once, however many pictures it holds.
-class SvgSources final
-{
-public:
-    QImage render(const char *file, QSize pixels, const char *element = nullptr)
-    {
-        QSvgRenderer &renderer = rendererFor(QLatin1String(file));
-        if (!renderer.isValid() || (element && !renderer.elementExists(QLatin1String(element))))
-            return {};
-        QImage image = blankImage(pixels);
-        QPainter painter(&image);
-        if (element)
-            renderer.render(&painter, QLatin1String(element), QRectF(QPointF(0, 0), pixels));
-        else
-            renderer.render(&painter);
-        return image;
-    }
-
-private:
-    QSvgRenderer &rendererFor(const QString &file)
-    {
-        std::unique_ptr<QSvgRenderer> &renderer = m_renderers[file];
-        if (!renderer)
-            renderer = std::make_unique<QSvgRenderer>(QStringLiteral(":/assets/%1.svg").arg(file));
-        return *renderer;
-    }
-
-    std::map<QString, std::unique_ptr<QSvgRenderer>> m_renderers;
-};
 
 QPixmap toPixmap(QImage image, qreal ratio)
 {
@@ -230,43 +200,119 @@ int faceKey(SkinButton button, ButtonFace face)
     return int(button) * 3 + int(face);
 }
 
+// One picture to draw: a button's three faces, one single picture or one date glyph.
+struct Drawing
+{
+    enum Kind
+    {
+        ButtonFaces,
+        Picture,
+        Glyph,
+    };
+    Kind kind;
+    int index; // the button, picture or glyph code
+    QSize pixels;
+    qreal ratio;
+    const char *element = nullptr;
+    QImage normal{};
+    QImage lit{};
+    QImage sunk{};
+};
+
+// The pictures of one SVG file, which is parsed once however many pictures it holds.
+struct SvgFileJob
+{
+    QString file;
+    std::vector<Drawing> drawings;
+};
+
+void drawFile(SvgFileJob &job)
+{
+    QSvgRenderer renderer(QStringLiteral(":/assets/%1.svg").arg(job.file));
+    for (Drawing &drawing : job.drawings) {
+        if (!renderer.isValid() ||
+            (drawing.element && !renderer.elementExists(QLatin1String(drawing.element))))
+            continue;
+        drawing.normal = blankImage(drawing.pixels);
+        QPainter painter(&drawing.normal);
+        if (drawing.element)
+            renderer.render(&painter, QLatin1String(drawing.element), QRectF(QPointF(0, 0), drawing.pixels));
+        else
+            renderer.render(&painter);
+        painter.end();
+        if (drawing.kind == Drawing::ButtonFaces) {
+            drawing.lit = litFace(drawing.normal, drawing.ratio);
+            drawing.sunk = sunkFace(drawing.normal, drawing.ratio);
+        }
+    }
+}
+
 } // namespace
 
 Skin::Skin(qreal devicePixelRatio) : m_devicePixelRatio(devicePixelRatio)
 {
+    std::vector<SvgFileJob> jobs;
+    const auto add = [&jobs](const char *file, Drawing drawing) {
+        const QString name = QLatin1String(file);
+        auto job =
+            std::find_if(jobs.begin(), jobs.end(), [&name](const SvgFileJob &j) { return j.file == name; });
+        if (job == jobs.end())
+            job = jobs.insert(jobs.end(), SvgFileJob{name, {}});
+        job->drawings.push_back(std::move(drawing));
+    };
     const auto pixels = [this](QSize size) { return (QSizeF(size) * m_devicePixelRatio).toSize(); };
-    SvgSources sources;
 
     for (int b = 0; b < SkinButtonCount; ++b) {
-        const auto button = SkinButton(b);
-        const Art &art = buttonArt(button);
-        QImage normal = sources.render(art.file, pixels(art.size));
-        if (normal.isNull())
-            continue;
-        m_faces.insert(faceKey(button, ButtonFace::Lit),
-                       toPixmap(litFace(normal, m_devicePixelRatio), m_devicePixelRatio));
-        m_faces.insert(faceKey(button, ButtonFace::Sunk),
-                       toPixmap(sunkFace(normal, m_devicePixelRatio), m_devicePixelRatio));
-        m_faces.insert(faceKey(button, ButtonFace::Normal), toPixmap(std::move(normal), m_devicePixelRatio));
+        const Art &art = buttonArt(SkinButton(b));
+        add(art.file, {Drawing::ButtonFaces, b, pixels(art.size), m_devicePixelRatio});
     }
-
     for (int p = 0; p < SkinPictureCount; ++p) {
         const auto picture = SkinPicture(p);
         const Art &art = pictureArt(picture);
         // A still picture is always stretched over the whole animation area, so the screen's
         // ratio would only make it four times as slow to draw on a 2x screen, not sharper.
         const bool stretched = picture == SkinPicture::StillPicture || picture == SkinPicture::StillPicture2;
-        const qreal ratio = stretched ? 1.0 : m_devicePixelRatio;
-        const QSize size = stretched ? art.size : pixels(art.size);
-        m_pictures.insert(p, toPixmap(sources.render(art.file, size, art.element), ratio));
+        add(art.file, {Drawing::Picture, p, stretched ? art.size : pixels(art.size),
+                       stretched ? 1.0 : m_devicePixelRatio, art.element});
+    }
+    // Every glyph is a group of one drawing, with its own black cell; the blank has no picture.
+    static const std::array<QByteArray, DateGlyphCount> glyphIds = [] {
+        std::array<QByteArray, DateGlyphCount> ids;
+        for (int g = 0; g < DateGlyphCount; ++g)
+            ids[size_t(g)] = "digit" + QByteArray::number(g);
+        return ids;
+    }();
+    for (int g = 0; g < DateGlyphCount; ++g) {
+        add("digits", {Drawing::Glyph, g, pixels({GlyphWidths[g], DateGlyphHeight}), m_devicePixelRatio,
+                       glyphIds[size_t(g)].constData()});
     }
 
-    // Every glyph is a group of one drawing, with its own black cell; the blank has no picture.
-    for (int g = 0; g < DateGlyphCount; ++g) {
-        const QByteArray id = "digit" + QByteArray::number(g);
-        m_dateGlyphs.append(
-            toPixmap(sources.render("digits", pixels({GlyphWidths[g], DateGlyphHeight}), id.constData()),
-                     m_devicePixelRatio));
+    // Drawing the pictures is most of the program's start-up work; the files are drawn side by side
+    // on every core. Pixmaps are made here, in the thread that shows them.
+    QtConcurrent::blockingMap(jobs, drawFile);
+
+    m_dateGlyphs.resize(DateGlyphCount);
+    for (SvgFileJob &job : jobs) {
+        for (Drawing &drawing : job.drawings) {
+            switch (drawing.kind) {
+            case Drawing::ButtonFaces:
+                if (drawing.normal.isNull())
+                    break;
+                m_faces.insert(faceKey(SkinButton(drawing.index), ButtonFace::Lit),
+                               toPixmap(std::move(drawing.lit), drawing.ratio));
+                m_faces.insert(faceKey(SkinButton(drawing.index), ButtonFace::Sunk),
+                               toPixmap(std::move(drawing.sunk), drawing.ratio));
+                m_faces.insert(faceKey(SkinButton(drawing.index), ButtonFace::Normal),
+                               toPixmap(std::move(drawing.normal), drawing.ratio));
+                break;
+            case Drawing::Picture:
+                m_pictures.insert(drawing.index, toPixmap(std::move(drawing.normal), drawing.ratio));
+                break;
+            case Drawing::Glyph:
+                m_dateGlyphs[drawing.index] = toPixmap(std::move(drawing.normal), drawing.ratio);
+                break;
+            }
+        }
     }
 
     // The icon stays a drawing: the desktop asks for it at many sizes, each drawn only when asked for.
