@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -92,6 +93,11 @@ private Q_SLOTS:
         auto program = makeProgram(dir.path());
         QVERIFY(program->load(splash));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("quillbox.ini"))));
+        // The lock names this machine and process: only the user may read it, as every other file.
+        struct stat lock = {};
+        QCOMPARE(::stat(QFile::encodeName(dir.filePath(QStringLiteral("quillbox.lock"))).constData(), &lock),
+                 0);
+        QCOMPARE(lock.st_mode & 0777, mode_t(0600));
         QCOMPARE(program->form().controls().List1->count(), 0);
         QVERIFY(program->form().isVisible());
         QVERIFY(!splash.isVisible());
