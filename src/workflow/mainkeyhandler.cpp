@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPointer>
 #include <QWindow>
 
 namespace {
@@ -139,6 +140,20 @@ bool MainKeyHandler::eventFilter(QObject *watched, QEvent *event)
     if (m_lastPress == press)
         return false;
     m_lastPress = press;
+    // The key belongs to the control that had the focus when it was pressed, even when its action
+    // gives the focus to another; and an Alt key is a command, which never types its letter.
+    const QPointer<QWidget> receiver = QApplication::focusWidget();
     keyDown(key->key(), key->modifiers());
-    return false;
+    const bool command = key->modifiers().testFlag(Qt::AltModifier) &&
+                         !key->modifiers().testFlag(Qt::ControlModifier) && !key->text().isEmpty();
+    if (!command && receiver == QApplication::focusWidget())
+        return false;
+    if (receiver) {
+        QKeyEvent delivered(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                            key->nativeVirtualKey(), key->nativeModifiers(),
+                            command ? QString() : key->text(), key->isAutoRepeat(), key->count(),
+                            key->device());
+        QCoreApplication::sendEvent(receiver, &delivered);
+    }
+    return true;
 }

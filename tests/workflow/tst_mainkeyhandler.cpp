@@ -129,6 +129,7 @@ private Q_SLOTS:
     void altLettersReachTheirHooks_data();
     void altLettersReachTheirHooks();
     void everyKeyStillReachesTheFocusedControl();
+    void altKeysNeverType();
     void buttonKeysRunTheButtonsClick();
     void wiredActions();
     void keysWhileBusy();
@@ -240,6 +241,21 @@ void TestMainKeyHandler::everyKeyStillReachesTheFocusedControl()
     QCOMPARE(controls().bt_add->face(), ButtonFace::Lit);
     press(Qt::Key_Q);
     QCOMPARE(controls().bt_add->face(), ButtonFace::Normal);
+}
+
+void TestMainKeyHandler::altKeysNeverType()
+{
+    // An Alt key is a command: the control that had the focus learns of it but never types its
+    // letter, not even into the box a command has just given the focus to.
+    controls().List1->setFocus();
+    press(Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(controls().Text2->hasFocus());
+    press(Qt::Key_Q, Qt::AltModifier);
+    controls().Text1->setFocus();
+    press(Qt::Key_W, Qt::AltModifier);
+    press(Qt::Key_W);
+    QCOMPARE(controls().Text2->text(), QString());
+    QCOMPARE(controls().Text1->toPlainText(), u"w"_s);
 }
 
 void TestMainKeyHandler::buttonKeysRunTheButtonsClick()
