@@ -13,12 +13,6 @@ class TestX11Keyboard : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        if (const QString tool = X11Session::missingTool(); !tool.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(tool)));
-    }
-
     void keepsANoteWithTheKeyboardAlone()
     {
         X11Session x;

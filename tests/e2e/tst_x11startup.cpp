@@ -11,12 +11,6 @@ class TestX11Startup : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        if (const QString tool = X11Session::missingTool(); !tool.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(tool)));
-    }
-
     void startsAndRefusesASecondCopy()
     {
         X11Session x;

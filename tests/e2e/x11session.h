@@ -7,7 +7,7 @@
 #include <QTest>
 
 // A private X server (Xvfb) for driving the real program with real key and mouse events through
-// xdotool. Tests skip when Xvfb or xdotool is missing.
+// xdotool. Tests skip when the machine cannot host one.
 class X11Session
 {
 public:
@@ -26,20 +26,16 @@ public:
         }
     }
 
-    static QString missingTool()
-    {
-        for (const char *tool : {"Xvfb", "xdotool"}) {
-            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                return QLatin1String(tool);
-        }
-        return {};
-    }
-
-    // Starts the server and returns what kept it from serving, or nothing when a client can use it.
+    // Starts the server and returns what kept it from serving (a missing tool, a server that did not
+    // start), or nothing when a client can use it.
     // Xvfb picks a free display itself and writes its number to the given descriptor only once it
     // accepts connections, so nothing here races its start-up, however loaded the machine is.
     QString start()
     {
+        for (const char *tool : {"Xvfb", "xdotool"}) {
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                return QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
+        }
         m_server.start(QStringLiteral("Xvfb"),
                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                         QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
