@@ -1,6 +1,6 @@
 // The real program on a real X server, driven by the keyboard alone: a note added with Alt+A, its
-// subject and content typed, kept with F9, and the program ended with Alt+X; the files on disk are
-// then read back byte by byte.
+// subject and content typed, kept with F9, the protection dialog opened and left, and the program
+// ended with Alt+X; the files on disk are then read back byte by byte.
 #include "x11session.h"
 
 #include <QFile>
@@ -47,6 +47,16 @@ private Q_SLOTS:
 
         const QString notePath = dir.filePath(QStringLiteral("quil0001.nte"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(notePath), 10000);
+        // The protection dialog opens under its own title, as the window list shows it, and Esc
+        // leaves it.
+        keys({QStringLiteral("alt+l")});
+        QStringList dialogs;
+        QTRY_VERIFY_WITH_TIMEOUT((dialogs = x.visibleWindows(QStringLiteral("Lock")), !dialogs.isEmpty()),
+                                 10000);
+        QCOMPARE(x.xdotool({QStringLiteral("getwindowname"), dialogs.constFirst()}),
+                 QStringList{QStringLiteral("Quillbox - Lock")});
+        keys({QStringLiteral("Escape")});
+        QTRY_VERIFY_WITH_TIMEOUT(x.visibleWindows(QStringLiteral("Lock")).isEmpty(), 10000);
         keys({QStringLiteral("alt+x")});
         QVERIFY(program->waitForFinished(20000));
         QCOMPARE(program->exitCode(), 0);
