@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -75,8 +76,13 @@ MessageAnswer fromQt(int button, MessageButtons buttons)
 
 MessageAnswer DialogMessageBoxes::ask(const MessageBoxRequest &request)
 {
-    QMessageBox box(toQt(request.icon), request.title, request.text, toQt(request.buttons),
-                    QApplication::activeWindow());
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    QMessageBox box(toQt(request.icon), request.title, request.text, toQt(request.buttons), owner);
     box.setDefaultButton(toQt(request.defaultButton));
-    return fromQt(box.exec(), request.buttons);
+    const int button = box.exec();
+    // The keyboard goes back to the window the box stood over: with no window manager running,
+    // nothing else would give it back, and the keys typed next would be lost.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+    return fromQt(button, request.buttons);
 }

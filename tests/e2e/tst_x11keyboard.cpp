@@ -1,6 +1,6 @@
 // The real program on a real X server, driven by the keyboard alone: a note added with Alt+A, its
-// subject and content typed, kept with F9, the protection dialog opened and left, and the program
-// ended with Alt+X; the files on disk are then read back byte by byte.
+// subject and content typed, kept with F9, locked with a password after a refusal, and the program
+// ended with Alt+X; the files on disk are read back byte by byte.
 #include "x11session.h"
 
 #include <QFile>
@@ -46,27 +46,43 @@ private Q_SLOTS:
         keys({QStringLiteral("F9")});
 
         const QString notePath = dir.filePath(QStringLiteral("quil0001.nte"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(notePath), 10000);
-        // The protection dialog opens under its own title, as the window list shows it, and Esc
-        // leaves it.
+        const auto noteBytes = [&notePath] {
+            QFile note(notePath);
+            return note.open(QIODevice::ReadOnly) ? note.readAll() : QByteArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!noteBytes().isEmpty(), 10000);
+        static const QRegularExpression layout(
+            QStringLiteral("^q01001\r\n(\\d{14})\r\n\\1\r\nBank\r\n!pin 1234\r\ncard 5678\r\n$"));
+        QVERIFY2(layout.match(QString::fromLatin1(noteBytes())).hasMatch(), noteBytes().constData());
+
+        // The protection dialog opens under its own title, as the window list shows it. The pointer
+        // leaves every window: the keyboard must come back to the dialog after its message box, and
+        // to the main window after the dialog, through the program alone.
         keys({QStringLiteral("alt+l")});
         QStringList dialogs;
         QTRY_VERIFY_WITH_TIMEOUT((dialogs = x.visibleWindows(QStringLiteral("Lock")), !dialogs.isEmpty()),
                                  10000);
         QCOMPARE(x.xdotool({QStringLiteral("getwindowname"), dialogs.constFirst()}),
                  QStringList{QStringLiteral("Quillbox - Lock")});
-        keys({QStringLiteral("Escape")});
-        QTRY_VERIFY_WITH_TIMEOUT(x.visibleWindows(QStringLiteral("Lock")).isEmpty(), 10000);
+        x.xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+        // Return takes the first box to the second, and there asks for the empty password's refusal.
+        keys({QStringLiteral("Return"), QStringLiteral("Return")});
+        QTRY_VERIFY_WITH_TIMEOUT(!x.visibleWindows(QStringLiteral("^Quillbox: Lock$")).isEmpty(), 10000);
+        keys({QStringLiteral("Return")});
+        QTRY_VERIFY_WITH_TIMEOUT(x.visibleWindows(QStringLiteral("^Quillbox: Lock$")).isEmpty(), 10000);
+        type(QStringLiteral("abc"));
+        keys({QStringLiteral("Tab")});
+        type(QStringLiteral("abc"));
+        keys({QStringLiteral("Return")});
+        // Locked: the content no longer starts with the plain mark, and none of it shows.
+        QTRY_VERIFY_WITH_TIMEOUT(!noteBytes().contains("\r\nBank\r\n!"), 10000);
+        QVERIFY(noteBytes().startsWith("q01001\r\n"));
+        QVERIFY(noteBytes().contains("\r\nBank\r\n"));
+        QVERIFY(!noteBytes().contains("pin 1234"));
+
         keys({QStringLiteral("alt+x")});
         QVERIFY(program->waitForFinished(20000));
         QCOMPARE(program->exitCode(), 0);
-
-        QFile note(notePath);
-        QVERIFY(note.open(QIODevice::ReadOnly));
-        const QByteArray bytes = note.readAll();
-        static const QRegularExpression layout(
-            QStringLiteral("^q01001\r\n(\\d{14})\r\n\\1\r\nBank\r\n!pin 1234\r\ncard 5678\r\n$"));
-        QVERIFY2(layout.match(QString::fromLatin1(bytes)).hasMatch(), bytes.constData());
 
         QVERIFY(settings.open(QIODevice::ReadOnly));
         const QByteArray ini = settings.readAll();
