@@ -247,9 +247,8 @@ void drawFile(SvgFileJob &job)
     }
 }
 
-} // namespace
-
-Skin::Skin(qreal devicePixelRatio) : m_devicePixelRatio(devicePixelRatio)
+// Every picture of the skin, grouped by the SVG file it is drawn from.
+std::vector<SvgFileJob> skinJobs(qreal ratio)
 {
     std::vector<SvgFileJob> jobs;
     const auto add = [&jobs](const char *file, Drawing drawing) {
@@ -260,11 +259,11 @@ Skin::Skin(qreal devicePixelRatio) : m_devicePixelRatio(devicePixelRatio)
             job = jobs.insert(jobs.end(), SvgFileJob{name, {}});
         job->drawings.push_back(std::move(drawing));
     };
-    const auto pixels = [this](QSize size) { return (QSizeF(size) * m_devicePixelRatio).toSize(); };
+    const auto pixels = [ratio](QSize size) { return (QSizeF(size) * ratio).toSize(); };
 
     for (int b = 0; b < SkinButtonCount; ++b) {
         const Art &art = buttonArt(SkinButton(b));
-        add(art.file, {Drawing::ButtonFaces, b, pixels(art.size), m_devicePixelRatio});
+        add(art.file, {Drawing::ButtonFaces, b, pixels(art.size), ratio});
     }
     for (int p = 0; p < SkinPictureCount; ++p) {
         const auto picture = SkinPicture(p);
@@ -272,21 +271,28 @@ Skin::Skin(qreal devicePixelRatio) : m_devicePixelRatio(devicePixelRatio)
         // A still picture is always stretched over the whole animation area, so the screen's
         // ratio would only make it four times as slow to draw on a 2x screen, not sharper.
         const bool stretched = picture == SkinPicture::StillPicture || picture == SkinPicture::StillPicture2;
-        add(art.file, {Drawing::Picture, p, stretched ? art.size : pixels(art.size),
-                       stretched ? 1.0 : m_devicePixelRatio, art.element});
+        add(art.file, {Drawing::Picture, p, stretched ? art.size : pixels(art.size), stretched ? 1.0 : ratio,
+                       art.element});
     }
     // Every glyph is a group of one drawing, with its own black cell; the blank has no picture.
-    static const std::array<QByteArray, DateGlyphCount> glyphIds = [] {
-        std::array<QByteArray, DateGlyphCount> ids;
-        for (int g = 0; g < DateGlyphCount; ++g)
+    static const std::array<QByteArray, Skin::DateGlyphCount> glyphIds = [] {
+        std::array<QByteArray, Skin::DateGlyphCount> ids;
+        for (int g = 0; g < Skin::DateGlyphCount; ++g)
             ids[size_t(g)] = "digit" + QByteArray::number(g);
         return ids;
     }();
-    for (int g = 0; g < DateGlyphCount; ++g) {
-        add("digits", {Drawing::Glyph, g, pixels({GlyphWidths[g], DateGlyphHeight}), m_devicePixelRatio,
+    for (int g = 0; g < Skin::DateGlyphCount; ++g) {
+        add("digits", {Drawing::Glyph, g, pixels({GlyphWidths[g], Skin::DateGlyphHeight}), ratio,
                        glyphIds[size_t(g)].constData()});
     }
+    return jobs;
+}
 
+} // namespace
+
+Skin::Skin(qreal devicePixelRatio) : m_devicePixelRatio(devicePixelRatio)
+{
+    std::vector<SvgFileJob> jobs = skinJobs(m_devicePixelRatio);
     // Drawing the pictures is most of the program's start-up work; the files are drawn side by side
     // on every core. Pixmaps are made here, in the thread that shows them.
     QtConcurrent::blockingMap(jobs, drawFile);

@@ -29,7 +29,8 @@ private Q_SLOTS:
         QStringList windows;
         QTRY_VERIFY_WITH_TIMEOUT(
             (windows = x.visibleWindows(QStringLiteral("^Quillbox$")), !windows.isEmpty()), 20000);
-        x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.constFirst()});
+        const QString mainWindow = windows.constFirst();
+        x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
         const auto keys = [&x](const QStringList &names) {
             x.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} +
                       names);
@@ -38,6 +39,9 @@ private Q_SLOTS:
             x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
         };
         keys({QStringLiteral("alt+a")});
+        // The editor takes a moment to open, in which the program lets queued events run and the
+        // subject box is not yet ready for typing; a user starts typing once it shows.
+        QTest::qWait(1000);
         type(QStringLiteral("Bank"));
         keys({QStringLiteral("Return")});
         type(QStringLiteral("pin 1234"));
@@ -62,14 +66,20 @@ private Q_SLOTS:
         QStringList dialogs;
         QTRY_VERIFY_WITH_TIMEOUT((dialogs = x.visibleWindows(QStringLiteral("Lock")), !dialogs.isEmpty()),
                                  10000);
-        QCOMPARE(x.xdotool({QStringLiteral("getwindowname"), dialogs.constFirst()}),
+        const QString dialog = dialogs.constFirst();
+        QCOMPARE(x.xdotool({QStringLiteral("getwindowname"), dialog}),
                  QStringList{QStringLiteral("Quillbox - Lock")});
         x.xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+        // A window shows before it takes the keyboard: keys go out once it has it, as a user's would.
+        QTRY_COMPARE_WITH_TIMEOUT(x.focusedWindow(), dialog, 10000);
         // Return takes the first box to the second, and there asks for the empty password's refusal.
         keys({QStringLiteral("Return"), QStringLiteral("Return")});
-        QTRY_VERIFY_WITH_TIMEOUT(!x.visibleWindows(QStringLiteral("^Quillbox: Lock$")).isEmpty(), 10000);
+        QStringList boxes;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (boxes = x.visibleWindows(QStringLiteral("^Quillbox: Lock$")), !boxes.isEmpty()), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(x.focusedWindow(), boxes.constFirst(), 10000);
         keys({QStringLiteral("Return")});
-        QTRY_VERIFY_WITH_TIMEOUT(x.visibleWindows(QStringLiteral("^Quillbox: Lock$")).isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(x.focusedWindow(), dialog, 10000);
         type(QStringLiteral("abc"));
         keys({QStringLiteral("Tab")});
         type(QStringLiteral("abc"));
@@ -80,6 +90,7 @@ private Q_SLOTS:
         QVERIFY(noteBytes().contains("\r\nBank\r\n"));
         QVERIFY(!noteBytes().contains("pin 1234"));
 
+        QTRY_COMPARE_WITH_TIMEOUT(x.focusedWindow(), mainWindow, 10000);
         keys({QStringLiteral("alt+x")});
         QVERIFY(program->waitForFinished(20000));
         QCOMPARE(program->exitCode(), 0);

@@ -29,7 +29,9 @@ public:
     // Starts the server and returns what kept it from serving (a missing tool, a server that did not
     // start), or nothing when a client can use it.
     // Xvfb picks a free display itself and writes its number to the given descriptor only once it
-    // accepts connections, so nothing here races its start-up, however loaded the machine is.
+    // accepts connections, so nothing here races its start-up, however loaded the machine is. It
+    // must not reset when its last client leaves: every xdotool call is a client, and a program
+    // connecting during such a reset is refused.
     QString start()
     {
         for (const char *tool : {"Xvfb", "xdotool"}) {
@@ -39,7 +41,7 @@ public:
         m_server.start(QStringLiteral("Xvfb"),
                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                         QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
+                        QStringLiteral("tcp"), QStringLiteral("-noreset")});
         QByteArray announced;
         const QDeadlineTimer deadline(60000);
         while (!announced.contains('\n') && m_server.state() != QProcess::NotRunning &&
@@ -83,6 +85,8 @@ public:
     {
         return QString::fromLocal8Bit(runTool(arguments).output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
+
+    QString focusedWindow() const { return xdotool({QStringLiteral("getwindowfocus")}).value(0); }
 
     QStringList visibleWindows(const QString &namePattern) const
     {
