@@ -1,6 +1,6 @@
-#include "../workflow/programtestsupport.h"
 #include "hide/hidecanvas.h"
 #include "hide/hidemode.h"
+#include "runningprogram.h"
 #include "skin/picturebutton.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
-#include "../workflow/programtestsupport.h"
 #include "app/shutdown.h"
+#include "runningprogram.h"
 #include "shutdown/closingeffect.h"
 #include "skin/consolepalette.h"
 #include "skin/picturebutton.h"
+#include "smalldisk.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProcess>
 
 namespace {
 
@@ -296,29 +296,22 @@ void TestShutdown::sessionEndStoresSettingsWithoutAQuestion()
 
 void TestShutdown::fullDiskAtTheEndKeepsTheOldSettings()
 {
-    const QString mountPoint = m_dir->path();
-    if (QProcess::execute(QStringLiteral("mount"),
-                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                           QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint}) != 0)
+    SmallDisk disk(QStringLiteral("64k"));
+    if (!disk.mounted())
         QSKIP("mounting a tmpfs is not permitted here");
-    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
     {
-        RunningProgram running(mountPoint + QLatin1Char('/'));
+        RunningProgram running(disk.path());
         QVERIFY(running.loaded);
-        const QByteArray before = fileBytes(mountPoint + QStringLiteral("/quillbox.ini"));
+        const QByteArray before = fileBytes(disk.path() + QStringLiteral("quillbox.ini"));
         QVERIFY(!before.isEmpty());
         // A full disk: the filler takes every block the settings file could be written to.
-        QFile filler(mountPoint + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(1024, 'x');
-        while (filler.write(block) == block.size()) {
-        }
+        QVERIFY(disk.fill());
         running.program->settings().hide_start = !running.program->settings().hide_start;
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("settings could not be stored")));
         QVERIFY(running.program->shutdown().CloseProgram());
         QVERIFY(ended(running));
-        QCOMPARE(fileBytes(mountPoint + QStringLiteral("/quillbox.ini")), before);
+        QCOMPARE(fileBytes(disk.path() + QStringLiteral("quillbox.ini")), before);
     }
 }
 

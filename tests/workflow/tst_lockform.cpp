@@ -1,6 +1,7 @@
 #include "forms/lockform.h"
-#include "programfixture.h"
+#include "runningprogram.h"
 #include "skin/picturebutton.h"
+#include "smalldisk.h"
 #include "workflow/protectiondialog.h"
 
 #include <QApplication>
@@ -8,8 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include <functional>
@@ -56,10 +55,9 @@ class TestLockForm final : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Skin> m_skin;
-    std::unique_ptr<ProgramFixture> m_fixture;
+    std::unique_ptr<RunningProgram> m_fixture;
 
-    Program &program() { return m_fixture->program; }
+    Program &program() { return *m_fixture->program; }
     FakeMessageBoxes &messages() { return m_fixture->fakes.messageBoxes; }
 
     // Opens the dialog through `open` and answers it with `answer` once it is shown modally. A
@@ -123,12 +121,13 @@ class TestLockForm final : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_skin = makeTestSkin(); }
     void init()
     {
-        m_fixture = std::make_unique<ProgramFixture>(
-            *m_skin, QStringList{u"Shopping"_s, u"Secret plans"_s, u"Travel LOG"_s, u"Bank codes"_s});
-        QVERIFY(m_fixture->exposed());
+        m_fixture = std::make_unique<RunningProgram>();
+        QVERIFY(m_fixture->loaded);
+        // Listed as Shopping, Secret plans, Travel LOG, Bank codes.
+        m_fixture->addNotes({u"Bank codes"_s, u"Travel LOG"_s, u"Secret plans"_s, u"Shopping"_s});
+        m_fixture->c().List1->setCurrentRow(-1);
     }
     void cleanup() { m_fixture.reset(); }
 
@@ -186,10 +185,10 @@ void TestLockForm::lockScramblesTheNote()
     QVERIFY(messages().requests.isEmpty());
     const NoteRecord &note = program().store().collection().note(2);
     QVERIFY(note.isProtected);
-    QVERIFY(!m_fixture->noteFileBytes(2).contains("content of"));
+    QVERIFY(!m_fixture->noteFileBytes(2).contains("Secret plans content"));
     QVERIFY(m_fixture->noteFileBytes(2).contains("Secret plans"));
     // Readable until another selection, then denied.
-    QCOMPARE(program().form().controls().Text1->toPlainText(), ProgramFixture::contentOf(u"Secret plans"_s));
+    QCOMPARE(program().form().controls().Text1->toPlainText(), RunningProgram::contentOf(u"Secret plans"_s));
     QVERIFY(program().store().NoteUnlocked());
     m_fixture->select(2);
     QCOMPARE(program().store().ReadNoteText(2), QString(NoteStore::AccessDeniedText));
@@ -253,7 +252,7 @@ void TestLockForm::unlockNeedsTheExactPassword()
     }));
     QVERIFY(program().store().NoteUnlocked());
     QCOMPARE(program().store().NoteUnlocked(), true);
-    QCOMPARE(program().form().controls().Text1->toPlainText(), ProgramFixture::contentOf(u"Travel LOG"_s));
+    QCOMPARE(program().form().controls().Text1->toPlainText(), RunningProgram::contentOf(u"Travel LOG"_s));
     // Unlocked for this selection only: the file stays scrambled.
     QCOMPARE(m_fixture->noteFileBytes(3), scrambled);
     QVERIFY(program().store().collection().note(3).isProtected);
@@ -269,8 +268,8 @@ void TestLockForm::unlockPermanentlyStoresPlainText()
     }));
     QVERIFY(!program().store().collection().note(4).isProtected);
     QVERIFY(!program().store().NoteUnlocked());
-    QVERIFY(m_fixture->noteFileBytes(4).contains("content of Bank codes"));
-    QCOMPARE(program().form().controls().Text1->toPlainText(), ProgramFixture::contentOf(u"Bank codes"_s));
+    QVERIFY(m_fixture->noteFileBytes(4).contains("Bank codes content"));
+    QCOMPARE(program().form().controls().Text1->toPlainText(), RunningProgram::contentOf(u"Bank codes"_s));
 }
 
 void TestLockForm::passwordChange_data()
@@ -311,7 +310,7 @@ void TestLockForm::passwordChange()
     });
     NoteStore &store = program().store();
     QVERIFY(store.collection().note(2).isProtected);
-    QVERIFY(!m_fixture->noteFileBytes(2).contains("content of"));
+    QVERIFY(!m_fixture->noteFileBytes(2).contains("Secret plans content"));
     if (message.isEmpty()) {
         QVERIFY(closed);
         QVERIFY(messages().requests.isEmpty());
@@ -323,7 +322,7 @@ void TestLockForm::passwordChange()
             clickOk(d);
         }));
         QCOMPARE(program().form().controls().Text1->toPlainText(),
-                 ProgramFixture::contentOf(u"Secret plans"_s));
+                 RunningProgram::contentOf(u"Secret plans"_s));
     } else {
         QVERIFY(!closed);
         QCOMPARE(messages().requests.size(), 1);
@@ -357,8 +356,8 @@ void TestLockForm::removeProtectionAsksFirst()
     QVERIFY(sameRequest(messages().requests[1], question));
     QVERIFY(!program().store().collection().note(1).isProtected);
     QVERIFY(!program().store().NoteUnlocked());
-    QVERIFY(m_fixture->noteFileBytes(1).contains("content of Shopping"));
-    QCOMPARE(program().form().controls().Text1->toPlainText(), ProgramFixture::contentOf(u"Shopping"_s));
+    QVERIFY(m_fixture->noteFileBytes(1).contains("Shopping content"));
+    QCOMPARE(program().form().controls().Text1->toPlainText(), RunningProgram::contentOf(u"Shopping"_s));
 }
 
 void TestLockForm::autoLockFollowsCheck1_data()
@@ -368,7 +367,8 @@ void TestLockForm::autoLockFollowsCheck1_data()
     QTest::addColumn<QString>("stored");
     QTest::newRow("lock form, Cancel") << false << int(Qt::Key_Escape) << u"auto_lock=yes"_s;
     QTest::newRow("lock form, F9 refused then Cancel") << false << int(Qt::Key_F9) << u"auto_lock=yes"_s;
-    QTest::newRow("search form: the box means match case") << true << int(Qt::Key_Escape) << u"missing"_s;
+    QTest::newRow("search form: the box means match case")
+        << true << int(Qt::Key_Escape) << u"auto_lock=no"_s;
 }
 
 void TestLockForm::autoLockFollowsCheck1()
@@ -376,6 +376,10 @@ void TestLockForm::autoLockFollowsCheck1()
     QFETCH(bool, search);
     QFETCH(int, closeKey);
     QFETCH(QString, stored);
+    // Starts with the pop-up off, in memory and in the file.
+    program().settings().auto_lock = false;
+    QVERIFY(program().WriteSettingsFile().ok);
+    QCOMPARE(autoLockInFile(), u"auto_lock=no"_s);
     m_fixture->select(1);
     const Answer toggleAndClose = [&](LockForm &d) {
         QVERIFY(!d.check1Checked());
@@ -400,8 +404,9 @@ void TestLockForm::enterOnACheckBoxMeansOk()
         QTest::keyClick(check1, Qt::Key_Return);
     }));
     QVERIFY(program().store().NoteUnlocked());
-    // Check1 was not changed, so the settings file was not written.
-    QCOMPARE(autoLockInFile(), u"missing"_s);
+    // Check1 was not changed, so the pop-up stays on.
+    QVERIFY(program().settings().auto_lock);
+    QCOMPARE(autoLockInFile(), u"auto_lock=yes"_s);
 }
 
 void TestLockForm::search_data()
@@ -473,18 +478,16 @@ void TestLockForm::searchRefusesAnEmptyText()
 
 void TestLockForm::failedWriteKeepsTheNote()
 {
-    // A read-only mount refuses the write even to root.
-    QTemporaryDir mountPoint;
-    const QString path = mountPoint.path();
-    if (QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=256k"_s, u"tmpfs"_s, path}) != 0)
+    SmallDisk disk(u"256k"_s);
+    if (!disk.mounted())
         QSKIP("mounting a tmpfs is not permitted here");
-    const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, {path}); });
     {
-        ProgramFixture fixture(*m_skin, {u"Diary"_s}, path);
-        QVERIFY(fixture.exposed());
+        RunningProgram fixture(disk.path());
+        QVERIFY(fixture.loaded);
+        fixture.addNotes({u"Diary"_s});
         fixture.select(1);
         const QByteArray before = fixture.noteFileBytes(1);
-        QCOMPARE(QProcess::execute(u"mount"_s, {u"-o"_s, u"remount,ro"_s, path}), 0);
+        QVERIFY(disk.fill());
         bool closed = true;
         QString keptText;
         QTimer::singleShot(0, this, [&] {
@@ -497,7 +500,7 @@ void TestLockForm::failedWriteKeepsTheNote()
                 d->reject();
             }
         });
-        fixture.program.protection().openProtectionDialog();
+        fixture.program->protection().openProtectionDialog();
         QVERIFY(!closed);
         QCOMPARE(keptText, u"pw"_s);
         const QList<MessageBoxRequest> &requests = fixture.fakes.messageBoxes.requests;
@@ -508,8 +511,8 @@ void TestLockForm::failedWriteKeepsTheNote()
         const QString sentence = u"The note could not be saved, so its protection is unchanged:\n"_s;
         QVERIFY(requests.first().text.startsWith(sentence));
         QVERIFY(requests.first().text.size() > sentence.size());
-        QVERIFY(!fixture.program.store().collection().note(1).isProtected);
-        QVERIFY(!fixture.program.store().NoteUnlocked());
+        QVERIFY(!fixture.program->store().collection().note(1).isProtected);
+        QVERIFY(!fixture.program->store().NoteUnlocked());
         QCOMPARE(fixture.noteFileBytes(1), before);
     }
 }

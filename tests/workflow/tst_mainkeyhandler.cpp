@@ -1,5 +1,5 @@
 #include "forms/lockform.h"
-#include "programfixture.h"
+#include "runningprogram.h"
 #include "skin/picturebutton.h"
 #include "workflow/mainkeyhandler.h"
 #include "workflow/protectiondialog.h"
@@ -54,12 +54,11 @@ class TestMainKeyHandler final : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Skin> m_skin;
-    std::unique_ptr<ProgramFixture> m_fixture;
+    std::unique_ptr<RunningProgram> m_fixture;
     QList<KeyAction> m_ran;
     bool m_notesHidden = false;
 
-    Program &program() { return m_fixture->program; }
+    Program &program() { return *m_fixture->program; }
     const Form1Controls &controls() { return program().form().controls(); }
 
     void recordEveryAction()
@@ -113,13 +112,14 @@ class TestMainKeyHandler final : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_skin = makeTestSkin(); }
     void init()
     {
         m_ran.clear();
         m_notesHidden = false;
-        m_fixture = std::make_unique<ProgramFixture>(*m_skin, QStringList{u"First"_s, u"Second"_s});
-        QVERIFY(m_fixture->exposed());
+        m_fixture = std::make_unique<RunningProgram>();
+        QVERIFY(m_fixture->loaded);
+        m_fixture->addNotes({u"Second"_s, u"First"_s});
+        m_fixture->c().List1->setCurrentRow(-1);
         program().keys().setNotesHiddenCheck([this] { return m_notesHidden; });
     }
     void cleanup() { m_fixture.reset(); }

@@ -1,6 +1,7 @@
-#include "programtestsupport.h"
+#include "runningprogram.h"
 #include "skin/motion.h"
 #include "skin/picturebutton.h"
+#include "smalldisk.h"
 #include "store/notefile.h"
 #include "workflow/noteareamode.h"
 #include "workflow/notemessages.h"
@@ -11,7 +12,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QProcess>
 
 using namespace Qt::StringLiterals;
 
@@ -31,14 +31,6 @@ QStringList subjectsOf(const NoteStore &store)
     for (const NoteRecord &record : store.collection().records())
         subjects.append(record.subject);
     return subjects;
-}
-
-bool runs(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
 }
 
 } // namespace
@@ -299,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(c.List1), subjectsOf(run().program->store()));
         QCOMPARE(c.List1->currentRow(), selected);
         QCOMPARE(c.Text1->toPlainText(),
-                 selected < 0 ? QString() : c.List1->item(selected)->text() + u" content"_s);
+                 selected < 0 ? QString() : RunningProgram::contentOf(c.List1->item(selected)->text()));
         verifyLook(PendingAction::None);
     }
 
@@ -360,19 +352,13 @@ private Q_SLOTS:
     void failedSaveKeepsTheEditorOpen()
     {
         // A data directory on a tiny file system that is then filled up.
-        QTemporaryDir mountPoint;
-        if (!runs(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s, mountPoint.path()}))
+        SmallDisk disk(u"64k"_s);
+        if (!disk.mounted())
             QSKIP("mounting a small tmpfs is not permitted here");
-        const auto unmount = qScopeGuard([&] { runs(u"umount"_s, {mountPoint.path()}); });
         {
-            RunningProgram full(dataDirOf(mountPoint));
+            RunningProgram full(disk.path());
             QVERIFY(full.loaded);
-            QFile filler(mountPoint.filePath(u"filler"_s));
-            QVERIFY(filler.open(QIODevice::WriteOnly));
-            const QByteArray block(4096, 'x');
-            while (filler.write(block) == block.size() && filler.flush()) {
-            }
-            filler.close();
+            QVERIFY(disk.fill());
 
             const Form1Controls &c = full.c();
             click(c.bt_add);
@@ -397,7 +383,7 @@ private Q_SLOTS:
             QCOMPARE(c.List1->count(), 0);
 
             // Room again: the same OK now stores the note.
-            QVERIFY(QFile::remove(mountPoint.filePath(u"filler"_s)));
+            QVERIFY(disk.freeUp());
             click(c.bt_ok);
             QCOMPARE(full.program->store().collection().count(), 1);
             QCOMPARE(c.List1->item(0)->text(), u"Kept subject"_s);

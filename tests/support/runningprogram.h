@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/program.h"
+#include "fakeservices.h"
+#include "forms/form1.h"
+#include "forms/startform.h"
+#include "skin/skin.h"
+#include "workflow/listordering.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QLoggingCategory>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// A running program with fake services, started through the real load on a data directory (its own
+// temporary one unless given), its window shown, and animation off so that every transition and
+// dialog completes at once.
+class RunningProgram
+{
+public:
+    explicit RunningProgram(const QString &dataDirectory = {})
+        : m_directoryPath(dataDirectory.isEmpty() ? m_ownDirectory.path() + QLatin1Char('/') : dataDirectory)
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+        m_skin = std::make_unique<Skin>(1.0);
+        m_splash = std::make_unique<StartForm>(*m_skin);
+        program = std::make_unique<Program>(m_directoryPath, fakes.services(), *m_skin);
+        loaded = program->load(*m_splash) && QTest::qWaitForWindowExposed(&program->form());
+        program->settings().ani_on = false;
+        program->form().frameOptions().animation = false;
+    }
+
+    Form1 &form() { return program->form(); }
+    const Form1Controls &c() { return program->form().controls(); }
+    const QString &directory() const { return m_directoryPath; }
+
+    static QString contentOf(const QString &subject) { return subject + QStringLiteral(" content"); }
+
+    // Adds notes through the store, each saved as the newest, and shows them in the list: the last
+    // subject given is listed first. A note's content is contentOf(its subject).
+    void addNotes(const QStringList &subjects)
+    {
+        for (const QString &subject : subjects)
+            program->store().SaveNewNote(subject, contentOf(subject));
+        program->listOrdering().refillList();
+    }
+
+    QByteArray noteFileBytes(int n)
+    {
+        QFile file(program->store().noteFilePath(n));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Selects row n - 1 and shows what the content box shows for a fresh selection.
+    void select(int n)
+    {
+        c().List1->setCurrentRow(n - 1);
+        program->store().setNoteUnlocked(false);
+        c().Text1->setPlainText(program->store().ReadNoteText(n));
+    }
+
+private:
+    QTemporaryDir m_ownDirectory;
+    QString m_directoryPath;
+    // Before the program: it refers to the skin until it is gone.
+    std::unique_ptr<Skin> m_skin;
+    std::unique_ptr<StartForm> m_splash;
+
+public:
+    FakeServices fakes;
+    std::unique_ptr<Program> program;
+    bool loaded = false;
+};
+
+inline QString dataDirOf(const QTemporaryDir &dir)
+{
+    return dir.path() + QLatin1Char('/');
+}
