@@ -296,7 +296,7 @@ void TestShutdown::sessionEndStoresSettingsWithoutAQuestion()
 
 void TestShutdown::fullDiskAtTheEndKeepsTheOldSettings()
 {
-    SmallDisk disk(QStringLiteral("64k"));
+    SmallDisk disk;
     if (!disk.mounted())
         QSKIP("mounting a tmpfs is not permitted here");
     {

@@ -1,12 +1,9 @@
 #include "settings/applysettings.h"
 #include "settings/writesettings.h"
 #include "settingstestsupport.h"
+#include "smalldisk.h"
 
 #include <QTest>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/mount.h>
 
 namespace {
 
@@ -61,49 +58,6 @@ FontSources offeringEveryFont()
     fonts.printerHasFont = [](const QString &) { return true; };
     return fonts;
 }
-
-// A tiny tmpfs over a directory, for a full or read-only disk; unmounted when done.
-class ScratchMount
-{
-public:
-    explicit ScratchMount(const QString &path) : m_path(QFile::encodeName(path))
-    {
-        m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", 0, "size=64k,mode=0700") == 0;
-        m_error = m_mounted ? QString() : QString::fromLocal8Bit(std::strerror(errno));
-    }
-    ~ScratchMount()
-    {
-        if (m_mounted)
-            ::umount2(m_path.constData(), MNT_DETACH);
-    }
-    Q_DISABLE_COPY_MOVE(ScratchMount)
-
-    bool isMounted() const { return m_mounted; }
-    QString error() const { return m_error; }
-
-    bool makeReadOnly() const
-    {
-        return ::mount(nullptr, m_path.constData(), nullptr, MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
-    }
-
-    bool fill() const
-    {
-        const int fd = ::open((m_path + "/filler").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0)
-            return false;
-        const QByteArray block(4096, 'x');
-        while (::write(fd, block.constData(), size_t(block.size())) > 0) {
-        }
-        const bool full = errno == ENOSPC;
-        ::close(fd);
-        return full;
-    }
-
-private:
-    QByteArray m_path;
-    bool m_mounted = false;
-    QString m_error;
-};
 
 } // namespace
 
@@ -262,9 +216,9 @@ void TestWriteSettings::failedWriteKeepsOldFile()
     QFETCH(bool, readOnly);
 
     DataDirectory dir;
-    const ScratchMount mount(dir.path());
-    if (!mount.isMounted())
-        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: ") + mount.error()));
+    const SmallDisk mount(dir.path());
+    if (!mount.mounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: ") + mount.failure()));
 
     const Settings settings = sampleSettings();
     QVERIFY(WriteSettingsFile(settings, {}, dir.path(), windowOf(settings)).ok);

@@ -1,4 +1,5 @@
 #include "saverpattern.h"
+#include "smalldisk.h"
 #include "storefixture.h"
 
 #include <QFileInfo>
@@ -6,47 +7,11 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
-#include <cerrno>
-#include <cstring>
 #include <signal.h>
-#include <sys/mount.h>
 
 namespace {
 
-// A tiny tmpfs of its own, so a full disk and a read-only directory are real.
-class TinyDisk
-{
-public:
-    TinyDisk()
-    {
-        if (::mount("tmpfs", QFile::encodeName(m_mountPoint.path()).constData(), "tmpfs", 0,
-                    "size=64k,mode=0700") != 0)
-            m_failure = QString::fromLocal8Bit(std::strerror(errno));
-        m_mounted = m_failure.isEmpty();
-    }
-    ~TinyDisk()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_mountPoint.path()).constData(), MNT_DETACH);
-    }
-    Q_DISABLE_COPY_MOVE(TinyDisk)
-
-    bool mounted() const { return m_mounted; }
-    QString failure() const { return m_failure; }
-    QString directory() const { return m_mountPoint.path() + QLatin1Char('/'); }
-    bool makeReadOnly() const
-    {
-        return ::mount(nullptr, QFile::encodeName(m_mountPoint.path()).constData(), nullptr,
-                       MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-private:
-    QTemporaryDir m_mountPoint;
-    QString m_failure;
-    bool m_mounted = false;
-};
-
-#define REQUIRE_TINY_DISK(disk)                                                                              \
+#define REQUIRE_SMALL_DISK(disk)                                                                             \
     if (!(disk).mounted())                                                                                   \
     QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here (%1)").arg((disk).failure())))
 
@@ -90,9 +55,9 @@ class TestStoreFaults final : public QObject
 private Q_SLOTS:
     void fullDisk()
     {
-        TinyDisk disk;
-        REQUIRE_TINY_DISK(disk);
-        StoreFixture fixture(disk.directory());
+        SmallDisk disk;
+        REQUIRE_SMALL_DISK(disk);
+        StoreFixture fixture(disk.path());
         NoteStore &store = *fixture.store;
         QVERIFY(store.SaveNewNote(QStringLiteral("Kept"), QStringLiteral("small")).ok);
         const NoteRecord before = store.collection().note(1);
@@ -109,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(!added.ok);
         QCOMPARE(store.collection().count(), 1);
         QVERIFY(!QFileInfo::exists(fixture.path(QStringLiteral("quil0002"))));
-        QVERIFY(temporaryFilesIn(disk.directory()).isEmpty());
+        QVERIFY(temporaryFilesIn(disk.path()).isEmpty());
 
         // Nothing is held back: a save that fits works at once.
         QVERIFY(store.SaveEditedNote(1, QStringLiteral("Changed"), QStringLiteral("fits")).ok);
@@ -118,15 +83,15 @@ private Q_SLOTS:
 
     void readOnlyDirectory()
     {
-        TinyDisk disk;
-        REQUIRE_TINY_DISK(disk);
-        StoreFixture fixture(disk.directory());
+        SmallDisk disk;
+        REQUIRE_SMALL_DISK(disk);
+        StoreFixture fixture(disk.path());
         QVERIFY(fixture.store->SaveNewNote(QStringLiteral("Kept"), QStringLiteral("text")).ok);
         fixture.writeRaw(QStringLiteral("quil0002"), "Legacy subject\r\nlegacy text\r\n");
         const QByteArray fileBefore = fixture.readRaw(QStringLiteral("quil0001"));
         QVERIFY(disk.makeReadOnly());
 
-        StoreFixture restarted(disk.directory());
+        StoreFixture restarted(disk.path());
         NoteStore &store = *restarted.store;
         const QList<LoadProblem> problems =
             restarted.load({QStringLiteral("quil0001"), QStringLiteral("quil0002")});

@@ -478,7 +478,7 @@ void TestLockForm::searchRefusesAnEmptyText()
 
 void TestLockForm::failedWriteKeepsTheNote()
 {
-    SmallDisk disk(u"256k"_s);
+    SmallDisk disk;
     if (!disk.mounted())
         QSKIP("mounting a tmpfs is not permitted here");
     {

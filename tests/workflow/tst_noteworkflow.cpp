@@ -352,7 +352,7 @@ private Q_SLOTS:
     void failedSaveKeepsTheEditorOpen()
     {
         // A data directory on a tiny file system that is then filled up.
-        SmallDisk disk(u"64k"_s);
+        SmallDisk disk;
         if (!disk.mounted())
             QSKIP("mounting a small tmpfs is not permitted here");
         {
