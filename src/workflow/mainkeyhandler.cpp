@@ -28,6 +28,8 @@ MainKeyHandler::MainKeyHandler(Program &program, ProtectionDialog &protection)
     : m_program(program), m_manualPath(installedManualPath())
 {
     installDefaultHooks(protection);
+    m_typeAheadTimer.setInterval(10);
+    connect(&m_typeAheadTimer, &QTimer::timeout, this, &MainKeyHandler::deliverTypedAhead);
     qApp->installEventFilter(this);
 }
 
@@ -140,6 +142,13 @@ bool MainKeyHandler::eventFilter(QObject *watched, QEvent *event)
     if (m_lastPress == press)
         return false;
     m_lastPress = press;
+    // Keys held back go first, so that every key acts in the order it was typed.
+    deliverTypedAhead();
+    if (waitsForRunningAction(*key)) {
+        m_typedAhead.emplace_back(key->clone());
+        m_typeAheadTimer.start();
+        return true;
+    }
     // The key belongs to the control that had the focus when it was pressed, even when its action
     // gives the focus to another; and an Alt key is a command, which never types its letter.
     const QPointer<QWidget> receiver = QApplication::focusWidget();
@@ -156,4 +165,30 @@ bool MainKeyHandler::eventFilter(QObject *watched, QEvent *event)
         QCoreApplication::sendEvent(receiver, &delivered);
     }
     return true;
+}
+
+bool MainKeyHandler::waitsForRunningAction(const QKeyEvent &key) const
+{
+    // Typing that comes while a note-area action runs (the editor still opening, say) would reach
+    // the list or a box not yet writable; it waits, and keys typed after it wait behind it. Keys
+    // with an action of their own keep their rules for a running action.
+    if (!m_program.noteArea().busy && m_typedAhead.empty())
+        return false;
+    return !key.text().isEmpty() &&
+           mainWindowKeyAction(key.key(), key.modifiers(), keyState()) == KeyAction::None;
+}
+
+void MainKeyHandler::deliverTypedAhead()
+{
+    if (m_program.noteArea().busy || m_typedAhead.empty())
+        return;
+    m_typeAheadTimer.stop();
+    // One at a time to whichever control has the focus then: Return in the subject box moves the
+    // focus on to the content box for the keys after it.
+    std::vector<std::unique_ptr<QKeyEvent>> keys;
+    keys.swap(m_typedAhead);
+    for (const std::unique_ptr<QKeyEvent> &key : keys) {
+        if (QWidget *focused = QApplication::focusWidget(); focused && focused->window() == &m_program.form())
+            QCoreApplication::sendEvent(focused, key.get());
+    }
 }

@@ -2,19 +2,24 @@
 
 #include "workflow/mainkeys.h"
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class Program;
 class ProtectionDialog;
 
 // The main window's keyboard: Form1 sees every key before the control that has the focus. Each key
 // goes through the key table to its action and still reaches the control afterwards; then every
-// picture button of the window shows its normal face again. F1 opens the manual.
+// picture button of the window shows its normal face again. F1 opens the manual. Typing that comes
+// while a note-area action runs is held back and typed once the action has ended.
 //
 // The actions are hooks, one per KeyAction. A key that stands for a picture button runs that
 // button's click by default, so the key and the button can never do different things; the subject
@@ -45,6 +50,8 @@ public:
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool waitsForRunningAction(const QKeyEvent &key) const;
+    void deliverTypedAhead();
     void installDefaultHooks(ProtectionDialog &protection);
     void openManual();
 
@@ -60,4 +67,7 @@ private:
     std::function<bool()> m_notesHidden = [] { return false; };
     QString m_manualPath;
     std::optional<KeyPress> m_lastPress;
+    // Typing held back while an action runs, delivered in order once it has ended.
+    std::vector<std::unique_ptr<QKeyEvent>> m_typedAhead;
+    QTimer m_typeAheadTimer;
 };

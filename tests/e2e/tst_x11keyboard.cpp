@@ -38,10 +38,8 @@ private Q_SLOTS:
         const auto type = [&x](const QString &text) {
             x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
         };
+        // Typed straight after Alt+A, while the editor may still be opening.
         keys({QStringLiteral("alt+a")});
-        // The editor takes a moment to open, in which the program lets queued events run and the
-        // subject box is not yet ready for typing; a user starts typing once it shows.
-        QTest::qWait(1000);
         type(QStringLiteral("Bank"));
         keys({QStringLiteral("Return")});
         type(QStringLiteral("pin 1234"));

@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -347,6 +349,29 @@ private Q_SLOTS:
             QCOMPARE(c.Text1->toPlainText(), u"kept content"_s);
             QCOMPARE(run().program->store().collection().count(), 1);
         }
+    }
+
+    void typingWhileTheEditorOpensIsKept()
+    {
+        // With the motions on, the editor takes a while to open; what is typed meanwhile lands in
+        // the subject box and, after Return, in the content box, in the order it was typed.
+        run().program->settings().ani_on = true;
+        const Form1Controls &c = run().c();
+        QWindow *window = run().form().windowHandle();
+        bool typedWhileBusy = false;
+        QTimer::singleShot(20, this, [&] {
+            typedWhileBusy = run().program->noteArea().busy;
+            for (const char key : {'B', 'a', 'n', 'k'})
+                QTest::keyClick(window, key);
+            QTest::keyClick(window, Qt::Key_Return);
+            for (const char key : {'p', 'i', 'n'})
+                QTest::keyClick(window, key);
+        });
+        click(c.bt_add);
+        QVERIFY(typedWhileBusy);
+        QTRY_COMPARE(c.Text2->text(), u"Bank"_s);
+        QCOMPARE(c.Text1->toPlainText(), u"pin"_s);
+        QCOMPARE(c.List1->count(), 0);
     }
 
     void failedSaveKeepsTheEditorOpen()
