@@ -17,6 +17,13 @@
 
 namespace {
 
+// An Alt key with a letter is a command, even one without an action: it never types the letter.
+bool isCommand(const QKeyEvent &key)
+{
+    return key.modifiers().testFlag(Qt::AltModifier) && !key.modifiers().testFlag(Qt::ControlModifier) &&
+           !key.text().isEmpty();
+}
+
 ControlState stateOf(const QWidget *control)
 {
     return {control->isVisibleTo(control->window()), control->isEnabled()};
@@ -153,8 +160,7 @@ bool MainKeyHandler::eventFilter(QObject *watched, QEvent *event)
     // gives the focus to another; and an Alt key is a command, which never types its letter.
     const QPointer<QWidget> receiver = QApplication::focusWidget();
     keyDown(key->key(), key->modifiers());
-    const bool command = key->modifiers().testFlag(Qt::AltModifier) &&
-                         !key->modifiers().testFlag(Qt::ControlModifier) && !key->text().isEmpty();
+    const bool command = isCommand(*key);
     if (!command && receiver == QApplication::focusWidget())
         return false;
     if (receiver) {
@@ -174,7 +180,7 @@ bool MainKeyHandler::waitsForRunningAction(const QKeyEvent &key) const
     // with an action of their own keep their rules for a running action.
     if (!m_program.noteArea().busy && m_typedAhead.empty())
         return false;
-    return !key.text().isEmpty() &&
+    return !key.text().isEmpty() && !isCommand(key) &&
            mainWindowKeyAction(key.key(), key.modifiers(), keyState()) == KeyAction::None;
 }
 

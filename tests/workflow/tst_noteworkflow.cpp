@@ -361,6 +361,7 @@ private Q_SLOTS:
         bool typedWhileBusy = false;
         QTimer::singleShot(20, this, [&] {
             typedWhileBusy = run().program->noteArea().busy;
+            QTest::keyClick(window, Qt::Key_Q, Qt::AltModifier); // a command: never typed
             for (const char key : {'B', 'a', 'n', 'k'})
                 QTest::keyClick(window, key);
             QTest::keyClick(window, Qt::Key_Return);
