@@ -82,7 +82,7 @@ MessageAnswer DialogMessageBoxes::ask(const MessageBoxRequest &request)
     const int button = box.exec();
     // The keyboard goes back to the window the box stood over: with no window manager running,
     // nothing else would give it back, and the keys typed next would be lost.
-    if (owner && owner->isVisible())
-        owner->activateWindow();
+    if (QWidget *const window = owner.data(); window && window->isVisible())
+        window->activateWindow();
     return fromQt(button, request.buttons);
 }
