@@ -1,9 +1,10 @@
 // Start-up cost with 400 notes of 4 KiB: from nothing to the first paint of the main window.
 //
 // The in-process part builds the skin, the splash and the program, runs the load step and waits for
-// the main window's first paint. The process part starts the real program with --version, which
-// pays the same dynamic linking and Qt start as a real start but stops before any window: the two
-// together are the cost from process start to the first paint.
+// the main window's first paint. The process part starts the real program with an option it does not
+// know, which pays the same dynamic linking and Qt start as a real start, the window system included
+// (--help and --version answer before that), but stops before any window: the two together are the
+// cost from process start to the first paint.
 #include "app/program.h"
 #include "forms/form1.h"
 #include "forms/startform.h"
@@ -77,8 +78,9 @@ void BM_ProcessStartWithoutWindow(benchmark::State &state)
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/quillbox");
     for (auto _ : state) {
         QProcess process;
-        process.start(program, {QStringLiteral("--version")});
-        if (!process.waitForFinished() || process.exitCode() != 0) {
+        process.start(program, {QStringLiteral("--no-such-option")});
+        // The unknown option is refused with exit code 2, after the application has started.
+        if (!process.waitForFinished() || process.exitCode() != 2) {
             state.SkipWithError("the program did not run");
             return;
         }

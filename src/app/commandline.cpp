@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include <QByteArrayView>
 #include <QCommandLineParser>
 
 CommandLineOutcome parseCommandLine(const QStringList &arguments)
@@ -30,4 +31,16 @@ CommandLineOutcome parseCommandLine(const QStringList &arguments)
     if (parser.isSet(dirOption) && parser.value(dirOption).isEmpty())
         return {std::nullopt, 2, QStringLiteral("--dir needs a directory\n")};
     return {CommandLine{parser.value(dirOption)}, 0, {}};
+}
+
+bool asksForHelpOrVersion(int argc, const char *const *argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView argument(argv[i]);
+        if (argument == "--")
+            return false;
+        if (argument == "-h" || argument == "--help" || argument == "-v" || argument == "--version")
+            return true;
+    }
+    return false;
 }

@@ -19,3 +19,6 @@ struct CommandLineOutcome
 
 // quillbox [--dir DIR] [--help] [--version]
 CommandLineOutcome parseCommandLine(const QStringList &arguments);
+
+// Whether the raw arguments ask for --help or --version, which need no window system.
+bool asksForHelpOrVersion(int argc, const char *const *argv);

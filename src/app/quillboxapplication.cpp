@@ -13,13 +13,17 @@
 
 #include <cstdio>
 
+int printCommandLineAnswer(const CommandLineOutcome &outcome)
+{
+    std::fputs(outcome.output.toLocal8Bit().constData(), outcome.exitCode == 0 ? stdout : stderr);
+    return outcome.exitCode;
+}
+
 int runQuillbox(QApplication &app)
 {
     const CommandLineOutcome outcome = parseCommandLine(QApplication::arguments());
-    if (!outcome.run) {
-        std::fputs(outcome.output.toLocal8Bit().constData(), outcome.exitCode == 0 ? stdout : stderr);
-        return outcome.exitCode;
-    }
+    if (!outcome.run)
+        return printCommandLineAnswer(outcome);
     const QString dataDirectory =
         chooseDataDirectory(outcome.run->dataDirectory, QApplication::applicationDirPath(),
                             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));

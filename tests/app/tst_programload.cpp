@@ -85,6 +85,31 @@ private Q_SLOTS:
     void initTestCase() { m_skin = std::make_unique<Skin>(1.0); }
     void init() { m_fakes.messageBoxes.requests.clear(); }
 
+    void helpAndVersionNeedNoWindowSystem_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("version") << QStringLiteral("--version") << QByteArray("quillbox ");
+        QTest::newRow("help") << QStringLiteral("--help") << QByteArray("Usage: ");
+    }
+
+    void helpAndVersionNeedNoWindowSystem()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QByteArray, start);
+        // As over a plain ssh session: the X11 platform and no display to open.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(qEnvironmentVariable("QUILLBOX_PROGRAM"), {argument});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(program.readAllStandardOutput().startsWith(start));
+    }
+
     void freshDirectoryCreatesSettingsAndOpensEmpty()
     {
         QTemporaryDir dir;
