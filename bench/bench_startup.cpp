@@ -1,10 +1,14 @@
-// Start-up cost with 400 notes of 4 KiB: from nothing to the first paint of the main window.
+// Start-up cost with 400 notes of 4 KiB, measured against a real X server where one can be had.
 //
-// The in-process part builds the skin, the splash and the program, runs the load step and waits for
-// the main window's first paint. The process part starts the real program with an option it does not
-// know, which pays the same dynamic linking and Qt start as a real start, the window system included
-// (--help and --version answer before that), but stops before any window: the two together are the
-// cost from process start to the first paint.
+// The benchmark starts its own Xvfb and runs on Qt's xcb platform against it. Where Xvfb is missing
+// or does not start, it runs on the offscreen platform, which draws into memory and includes no
+// window system at all. Every result's label names the platform it was measured on.
+//
+// BM_LoadToFirstPaint: in this process, from building the skin, the splash and the program through
+// the load step to the main window's first paint event.
+// BM_ProcessStartToFirstPaint (X server only): the real program as a process, from its start until
+// the first drawing into its main window reaches the X server, as the server's DAMAGE extension
+// reports it: dynamic linking, Qt's start, the connection to the server, the load and the paint.
 #include "app/program.h"
 #include "forms/form1.h"
 #include "forms/startform.h"
@@ -12,15 +16,99 @@
 #include "skin/skin.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "widgetbenchmarkmain.h"
-
 #include <benchmark/benchmark.h>
 
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
+
+constexpr int NoteCount = 400;
+
+QString platformLabel()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? QStringLiteral("xcb on Xvfb")
+                                                                   : QStringLiteral("offscreen, no X server");
+}
+
+// A private Xvfb for the whole run: it tells its display number on a pipe once it accepts clients.
+class PrivateXServer
+{
+public:
+    PrivateXServer()
+    {
+        int announce[2];
+        if (::pipe(announce) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(announce[0]);
+            const std::string fd = std::to_string(announce[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+                     "tcp", "-noreset", static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        ::close(announce[1]);
+        std::string number;
+        pollfd wait{announce[0], POLLIN, 0};
+        char c = 0;
+        while (m_pid > 0 && ::poll(&wait, 1, 20000) == 1 && ::read(announce[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        ::close(announce[0]);
+        if (c == '\n' && !number.empty())
+            m_display = ":" + number;
+    }
+    ~PrivateXServer()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    PrivateXServer(const PrivateXServer &) = delete;
+    PrivateXServer &operator=(const PrivateXServer &) = delete;
+
+    // Empty when no server runs.
+    const std::string &display() const { return m_display; }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
+void makeNotes(const QString &dir)
+{
+    QByteArray ini = "[Notes]\r\nsort_mode= 0 \r\n";
+    const QByteArray body = QByteArray(4000, 'x') + "\r\n";
+    for (int n = 1; n <= NoteCount; ++n) {
+        const QByteArray name = QStringLiteral("quil%1").arg(n, 4, 10, QLatin1Char('0')).toLatin1();
+        QFile file(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".nte"));
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.write("q01001\r\n20240101120000\r\n20240101120000\r\nSubject " + name + "\r\n!" + body);
+        ini += "note_filename=" + name + "\r\n";
+    }
+    QFile settings(dir + QStringLiteral("/quillbox.ini"));
+    if (settings.open(QIODevice::WriteOnly))
+        settings.write(ini);
+}
 
 class FirstPaint final : public QObject
 {
@@ -33,23 +121,6 @@ public:
         return false;
     }
 };
-
-void makeNotes(const QString &dir)
-{
-    QByteArray ini = "[Notes]\r\nsort_mode= 0 \r\n";
-    const QByteArray body = QByteArray(4000, 'x') + "\r\n";
-    for (int n = 1; n <= 400; ++n) {
-        const QByteArray name = QStringLiteral("quil%1").arg(n, 4, 10, QLatin1Char('0')).toLatin1();
-        QFile file(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".nte"));
-        if (!file.open(QIODevice::WriteOnly))
-            return;
-        file.write("q01001\r\n20240101120000\r\n20240101120000\r\nSubject " + name + "\r\n!" + body);
-        ini += "note_filename=" + name + "\r\n";
-    }
-    QFile settings(dir + QStringLiteral("/quillbox.ini"));
-    if (settings.open(QIODevice::WriteOnly))
-        settings.write(ini);
-}
 
 void BM_LoadToFirstPaint(benchmark::State &state)
 {
@@ -70,24 +141,153 @@ void BM_LoadToFirstPaint(benchmark::State &state)
         while (!firstPaint.painted)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
+    state.SetLabel(platformLabel().toStdString());
 }
 BENCHMARK(BM_LoadToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ProcessStartWithoutWindow(benchmark::State &state)
+// A second connection to the X server that sees every top-level window made and every drawing into
+// one, so the first drawing into a window named "Quillbox" (the main window) can be timed.
+class DrawingWatch
 {
+public:
+    explicit DrawingWatch(const char *display) : m_connection(xcb_connect(display, nullptr))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        const xcb_query_extension_reply_t *damage = xcb_get_extension_data(m_connection, &xcb_damage_id);
+        if (!damage || !damage->present)
+            return;
+        m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
+        free(xcb_damage_query_version_reply(m_connection, xcb_damage_query_version(m_connection, 1, 1),
+                                            nullptr));
+        if (xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+                m_connection, xcb_intern_atom(m_connection, 0, 12, "_NET_WM_NAME"), nullptr)) {
+            m_netWmName = atom->atom;
+            free(atom);
+        }
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+        m_ready = true;
+    }
+    ~DrawingWatch() { xcb_disconnect(m_connection); }
+    DrawingWatch(const DrawingWatch &) = delete;
+    DrawingWatch &operator=(const DrawingWatch &) = delete;
+
+    bool ready() const { return m_ready; }
+
+    void discardEvents()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection))
+            free(event);
+    }
+
+    // Waits until something is drawn into the main window; false on timeout.
+    bool waitForMainWindowDrawing(QDeadlineTimer deadline)
+    {
+        pollfd wait{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+        while (!deadline.hasExpired()) {
+            xcb_generic_event_t *event = xcb_poll_for_event(m_connection);
+            if (!event) {
+                ::poll(&wait, 1, int(std::max<qint64>(1, deadline.remainingTime())));
+                continue;
+            }
+            const std::unique_ptr<xcb_generic_event_t, decltype(&free)> owned(event, &free);
+            const uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                // Watched from its creation, so that no drawing can come before the watch.
+                const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
+                xcb_damage_create(m_connection, xcb_generate_id(m_connection), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(m_connection);
+            } else if (type == m_damageEvent) {
+                const auto *damaged = reinterpret_cast<xcb_damage_notify_event_t *>(event);
+                if (windowName(damaged->drawable) == "Quillbox")
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    // The EWMH title where the window has one, else the ICCCM one.
+    std::string windowName(xcb_window_t window)
+    {
+        const std::string name = property(window, m_netWmName);
+        return name.empty() ? property(window, XCB_ATOM_WM_NAME) : name;
+    }
+
+    std::string property(xcb_window_t window, xcb_atom_t atom)
+    {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+            nullptr);
+        if (!reply)
+            return {};
+        const std::string name(static_cast<const char *>(xcb_get_property_value(reply)),
+                               std::size_t(xcb_get_property_value_length(reply)));
+        free(reply);
+        return name;
+    }
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_netWmName = XCB_ATOM_NONE;
+    uint8_t m_damageEvent = 0;
+    bool m_ready = false;
+};
+
+void BM_ProcessStartToFirstPaint(benchmark::State &state)
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        state.SkipWithError("no X server: Xvfb is missing or did not start");
+        return;
+    }
+    DrawingWatch watch(display.constData());
+    if (!watch.ready()) {
+        state.SkipWithError("the X server offers no DAMAGE extension");
+        return;
+    }
+    QTemporaryDir dir;
+    makeNotes(dir.path());
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/quillbox");
     for (auto _ : state) {
+        watch.discardEvents();
         QProcess process;
-        process.start(program, {QStringLiteral("--no-such-option")});
-        // The unknown option is refused with exit code 2, after the application has started.
-        if (!process.waitForFinished() || process.exitCode() != 2) {
-            state.SkipWithError("the program did not run");
+        QElapsedTimer clock;
+        clock.start();
+        process.start(program, {QStringLiteral("--dir"), dir.path()});
+        if (!watch.waitForMainWindowDrawing(QDeadlineTimer(60000))) {
+            state.SkipWithError("the main window was never drawn");
             return;
         }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        // Ended as a logout would end it; it stores its settings and lets the directory go.
+        ::kill(pid_t(process.processId()), SIGTERM);
+        process.waitForFinished(60000);
     }
+    state.SetLabel(platformLabel().toStdString());
 }
-BENCHMARK(BM_ProcessStartWithoutWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProcessStartToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
 } // namespace
 
-QUILLBOX_WIDGET_BENCHMARK_MAIN()
+int main(int argc, char **argv)
+{
+    const PrivateXServer server;
+    if (server.display().empty()) {
+        std::fprintf(stderr, "bench_startup: no Xvfb; measuring on the offscreen platform\n");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        qputenv("DISPLAY", server.display().c_str());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,5 @@
-// The note store's speed: loading 400 notes against the bare cost of opening their files, one note
-// save with and without the syncs, and scrambling.
+// The note store's speed: loading 400 notes against the bare cost of opening and reading their files
+// (plain system calls, and QFile), one note save with and without the syncs, and scrambling.
 #include "files/safefile.h"
 #include "services/mersennerandom.h"
 #include "services/systemclock.h"
@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,8 +66,34 @@ void BM_LoadAllNotes(benchmark::State &state)
 }
 BENCHMARK(BM_LoadAllNotes)->Unit(benchmark::kMillisecond);
 
-// The floor LoadAllNotes is measured against: open each file and read its first five lines.
-void BM_ReadFirstFiveLinesOfEveryNote(benchmark::State &state)
+QList<QByteArray> notePaths()
+{
+    QList<QByteArray> paths;
+    for (int n = 1; n <= NoteCount; ++n)
+        paths.append(QFile::encodeName(notes().store.noteFilePath(n)));
+    return paths;
+}
+
+// The floor LoadAllNotes is measured against: the system calls alone, a plain open, one read of the
+// first 4 KiB (what holds a note's header) and close of each note file.
+void BM_PlainOpenReadClose(benchmark::State &state)
+{
+    const QList<QByteArray> paths = notePaths();
+    char buffer[4096];
+    for (auto _ : state) {
+        for (const QByteArray &path : paths) {
+            const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                state.SkipWithError("a note file cannot be opened");
+            benchmark::DoNotOptimize(::read(fd, buffer, sizeof buffer));
+            ::close(fd);
+        }
+    }
+}
+BENCHMARK(BM_PlainOpenReadClose)->Unit(benchmark::kMillisecond);
+
+// The same through QFile, reading the first five lines: what a reader built on Qt's files pays.
+void BM_ReadFirstFiveLinesThroughQFile(benchmark::State &state)
 {
     NoteDirectory &directory = notes();
     QStringList paths;
@@ -80,7 +109,7 @@ void BM_ReadFirstFiveLinesOfEveryNote(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_ReadFirstFiveLinesOfEveryNote)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFirstFiveLinesThroughQFile)->Unit(benchmark::kMillisecond);
 
 void BM_WriteNoteFile(benchmark::State &state)
 {

@@ -17,8 +17,16 @@ struct CommandLineOutcome
     QString output;
 };
 
-// quillbox [--dir DIR] [--help] [--version]
+inline constexpr QLatin1StringView UsageLine("Usage: quillbox [--dir DIRECTORY] [--help] [--version]\n");
+
+// quillbox [--dir DIR] [--help] [--version], and the options Qt itself takes (-platform, -session,
+// -display ...), which pass on to the application. Needs no application object, so it runs before
+// the window system starts.
 CommandLineOutcome parseCommandLine(const QStringList &arguments);
 
-// Whether the raw arguments ask for --help or --version, which need no window system.
-bool asksForHelpOrVersion(int argc, const char *const *argv);
+// The command line as the process got it.
+QStringList argumentsOf(int argc, const char *const *argv);
+
+// Prints what a command line that does not run the program answers (help, version or an error:
+// errors on stderr) and returns its exit code.
+int printCommandLineAnswer(const CommandLineOutcome &outcome);

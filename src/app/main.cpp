@@ -2,20 +2,19 @@
 #include "app/quillboxapplication.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 
 int main(int argc, char *argv[])
 {
-    // --help and --version answer on a plain console too, where no window system runs.
-    if (asksForHelpOrVersion(argc, argv)) {
-        const QCoreApplication console(argc, argv);
-        return printCommandLineAnswer(parseCommandLine(QCoreApplication::arguments()));
-    }
+    // The whole command line is checked before the window system starts: help, version and a wrong
+    // command line are answered on a plain console too, where no display is there to open.
+    const CommandLineOutcome outcome = parseCommandLine(argumentsOf(argc, argv));
+    if (!outcome.run)
+        return printCommandLineAnswer(outcome);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quillbox"));
     // No display name: Qt would append it to every window title ("Quillbox - Lock — Quillbox"),
     // and each window already carries its own full title.
     QApplication::setApplicationVersion(QStringLiteral(QUILLBOX_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
-    return runQuillbox(app);
+    return runQuillbox(app, *outcome.run);
 }

@@ -16,6 +16,8 @@
 #include "skin/noteareatransitions.h"
 #include "skin/picturebutton.h"
 #include "skin/skin.h"
+#include "startup/directoryexposure.h"
+#include "startup/startupreport.h"
 #include "workflow/listordering.h"
 #include "workflow/mainkeyhandler.h"
 #include "workflow/noteworkflow.h"
@@ -153,12 +155,17 @@ void Program::showStartupProblem(const QString &text)
 
 bool Program::refuseSecondCopy()
 {
-    if (m_singleInstance.acquire(m_dataDirectory))
+    const SingleInstance::Outcome lock = m_singleInstance.acquire(m_dataDirectory);
+    if (lock.status == SingleInstance::Outcome::Status::Acquired)
         return false;
-    showStartupProblem(
-        QStringLiteral("Quillbox program is already running.\n\nIf you want to run another copy of "
-                       "Quillbox, you can start it on a separate directory with quillbox --dir "
-                       "DIRECTORY."));
+    if (lock.status == SingleInstance::Outcome::Status::HeldByAnotherCopy) {
+        showStartupProblem(
+            QStringLiteral("Quillbox program is already running.\n\nIf you want to run another copy of "
+                           "Quillbox, you can start it on a separate directory with quillbox --dir "
+                           "DIRECTORY."));
+    } else {
+        showStartupProblem(QStringLiteral("Quillbox cannot use the data directory %1").arg(lock.error));
+    }
     return true;
 }
 
@@ -219,6 +226,17 @@ void Program::fillNoteList()
     list->setCurrentRow(-1);
 }
 
+void Program::showLoadReport(const QString &report)
+{
+    if (report.isEmpty())
+        return;
+    // Once the main window is up, so the box stands over it.
+    QTimer::singleShot(0, this, [this, report] {
+        m_services.messageBoxes.ask({QStringLiteral("Quillbox"), report, MessageIcon::Exclamation,
+                                     MessageButtons::Ok, MessageAnswer::Ok});
+    });
+}
+
 bool Program::load(StartForm &splash)
 {
     m_form->setWindowIcon(m_skin.programIcon());
@@ -233,7 +251,8 @@ bool Program::load(StartForm &splash)
     m_form->presetLayoutMarks();
     m_form->layoutMainWindow(
         {m_settings.full_screen, m_settings.last_location, {m_settings.last_x, m_settings.last_y}});
-    m_store.LoadAllNotes();
+    const QList<int> recovered = m_store.RecoverUnlistedNotes();
+    const QList<LoadProblem> problems = m_store.LoadAllNotes();
     fillNoteList();
     m_store.setNoteUnlocked(false);
     QCoreApplication::processEvents();
@@ -242,6 +261,11 @@ bool Program::load(StartForm &splash)
     m_sounds.releaseStartSoundHold();
     m_form->show();
     m_form->activateWindow();
+    // From now on the settings file lists the notes brought back.
+    if (!recovered.isEmpty())
+        WriteSettingsFile();
+    showLoadReport(startupReport(m_store.collection(), problems, recovered,
+                                 takeDirectoryExposureWarning(m_dataDirectory)));
     splash.stop();
     m_dateTimer.start();
     m_hideMode->startWithWindow(m_settings.hide_start);

@@ -86,6 +86,8 @@ private:
     void wireActions();
     void buildNoteWorkflow();
     void showStartupProblem(const QString &text);
+    // What the load found (unreadable and recovered notes, an open data directory), in one box.
+    void showLoadReport(const QString &report);
 
     QString m_dataDirectory;
     SingleInstance m_singleInstance;

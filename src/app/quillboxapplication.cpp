@@ -2,6 +2,8 @@
 
 #include "app/commandline.h"
 #include "app/program.h"
+#include "app/shutdown.h"
+#include "app/terminationsignals.h"
 #include "forms/startform.h"
 #include "services/productionservices.h"
 #include "skin/skin.h"
@@ -13,19 +15,10 @@
 
 #include <cstdio>
 
-int printCommandLineAnswer(const CommandLineOutcome &outcome)
+int runQuillbox(QApplication &app, const CommandLine &commandLine)
 {
-    std::fputs(outcome.output.toLocal8Bit().constData(), outcome.exitCode == 0 ? stdout : stderr);
-    return outcome.exitCode;
-}
-
-int runQuillbox(QApplication &app)
-{
-    const CommandLineOutcome outcome = parseCommandLine(QApplication::arguments());
-    if (!outcome.run)
-        return printCommandLineAnswer(outcome);
     const QString dataDirectory =
-        chooseDataDirectory(outcome.run->dataDirectory, QApplication::applicationDirPath(),
+        chooseDataDirectory(commandLine.dataDirectory, QApplication::applicationDirPath(),
                             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     QString error;
     if (!prepareDataDirectory(dataDirectory, &error)) {
@@ -40,7 +33,27 @@ int runQuillbox(QApplication &app)
     StartForm splash(skin);
     splash.start();
     Program program(dataDirectory, production.services(), skin);
+    // Watched from the start, so that no signal ends the program unheard. One that comes during the
+    // load is answered once the load is done; one that comes to a copy refused for another running
+    // on the directory writes nothing, since the settings there are the other copy's.
+    const TerminationSignals terminations;
+    bool loaded = false;
+    bool terminatedDuringLoad = false;
+    QObject::connect(&terminations, &TerminationSignals::received, &program, [&] {
+        if (loaded) {
+            program.shutdown().endBySignal();
+            return;
+        }
+        terminatedDuringLoad = true;
+        // Closes a start-up message box that may be open.
+        QCoreApplication::exit(0);
+    });
     if (!program.load(splash))
         return 0;
+    loaded = true;
+    if (terminatedDuringLoad) {
+        program.shutdown().unload();
+        return 0;
+    }
     return QApplication::exec();
 }

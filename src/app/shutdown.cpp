@@ -116,6 +116,12 @@ void Shutdown::unload()
     m_program.setEnding();
 }
 
+void Shutdown::endBySignal()
+{
+    unload();
+    QCoreApplication::exit(0);
+}
+
 void Shutdown::storeSettings()
 {
     // The program ends all the same; the previous settings file stays whole.

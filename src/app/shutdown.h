@@ -26,6 +26,9 @@ public:
     // The application is quitting without CloseProgram (the session ended): the tray icon goes, the
     // settings are stored, every wait ends.
     void unload();
+    // A termination signal (logout without a session manager, system shutdown, kill) ends the
+    // program as the session's end does, then leaves every event loop.
+    void endBySignal();
 
     bool hasEnded() const { return m_ended; }
 

@@ -9,8 +9,19 @@
 class SingleInstance final
 {
 public:
-    // False when another live copy holds the directory.
-    bool acquire(const QString &dataDirectory);
+    struct Outcome
+    {
+        enum class Status
+        {
+            Acquired,
+            HeldByAnotherCopy, // a live copy runs on the directory
+            Failed             // the lock could not be made at all: error says why
+        };
+        Status status = Status::Failed;
+        QString error;
+    };
+
+    Outcome acquire(const QString &dataDirectory);
 
 private:
     std::unique_ptr<QLockFile> m_lock;

@@ -85,17 +85,23 @@ private Q_SLOTS:
     void initTestCase() { m_skin = std::make_unique<Skin>(1.0); }
     void init() { m_fakes.messageBoxes.requests.clear(); }
 
-    void helpAndVersionNeedNoWindowSystem_data()
+    void commandLineNeedsNoWindowSystem_data()
     {
-        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("start");
-        QTest::newRow("version") << QStringLiteral("--version") << QByteArray("quillbox ");
-        QTest::newRow("help") << QStringLiteral("--help") << QByteArray("Usage: ");
+        QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("quillbox ");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("Usage: ");
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QByteArray("quillbox: ");
+        QTest::newRow("dir without value") << QStringList{"--dir"} << 2 << QByteArray("quillbox: ");
+        QTest::newRow("extra argument")
+            << QStringList{"--dir", "/tmp", "more"} << 2 << QByteArray("quillbox: ");
     }
 
-    void helpAndVersionNeedNoWindowSystem()
+    void commandLineNeedsNoWindowSystem()
     {
-        QFETCH(QString, argument);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
         QFETCH(QByteArray, start);
         // As over a plain ssh session: the X11 platform and no display to open.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -104,10 +110,64 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         QProcess program;
         program.setProcessEnvironment(environment);
-        program.start(qEnvironmentVariable("QUILLBOX_PROGRAM"), {argument});
+        program.start(qEnvironmentVariable("QUILLBOX_PROGRAM"), arguments);
         QVERIFY(program.waitForFinished(30000));
-        QCOMPARE(program.exitCode(), 0);
-        QVERIFY(program.readAllStandardOutput().startsWith(start));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        const QByteArray output =
+            exitCode == 0 ? program.readAllStandardOutput() : program.readAllStandardError();
+        QVERIFY2(output.startsWith(start), output.constData());
+        if (exitCode != 0)
+            QVERIFY(output.contains("\nUsage: quillbox [--dir DIRECTORY]"));
+    }
+
+    void loadProblemsAndRecoveredNotesAreShownOnce()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("quil0001.nte")), noteFile("Listed", "first"));
+        writeFile(dir.filePath(QStringLiteral("quil0002.nte")), QByteArray("\x89PNG\r\n\0\0", 8));
+        writeFile(dir.filePath(QStringLiteral("quil0003.nte")), noteFile("Found again", "third"));
+        writeFile(dir.filePath(QStringLiteral("quillbox.ini")),
+                  "[Notes]\r\nsort_mode= 0 \r\nnote_filename=quil0001\r\nnote_filename=quil0002\r\n");
+        {
+            StartForm splash(*m_skin);
+            auto program = makeProgram(dir.path());
+            QVERIFY(program->load(splash));
+            QCOMPARE(program->form().controls().List1->count(), 3);
+            QCOMPARE(program->form().controls().List1->item(2)->text(), QStringLiteral("Found again"));
+            QTRY_COMPARE(m_fakes.messageBoxes.requests.size(), 1);
+            const MessageBoxRequest &box = m_fakes.messageBoxes.requests.first();
+            QCOMPARE(box.title, QStringLiteral("Quillbox"));
+            QCOMPARE(box.icon, MessageIcon::Exclamation);
+            QCOMPARE(box.buttons, MessageButtons::Ok);
+            QVERIFY2(box.text.contains(QStringLiteral("quil0002.nte")), qPrintable(box.text));
+            QVERIFY2(box.text.contains(QStringLiteral("Found again (quil0003.nte)")), qPrintable(box.text));
+            QVERIFY(program->form().isVisible());
+        }
+        // The settings file lists the recovered note from then on; the binary one is still a problem,
+        // but nothing is recovered twice.
+        m_fakes.messageBoxes.requests.clear();
+        StartForm splash(*m_skin);
+        auto again = makeProgram(dir.path());
+        QVERIFY(again->load(splash));
+        QTRY_COMPARE(m_fakes.messageBoxes.requests.size(), 1);
+        QVERIFY(!m_fakes.messageBoxes.requests.first().text.contains(QStringLiteral("quil0003")));
+    }
+
+    void lockFailureIsNotASecondCopy()
+    {
+        QTemporaryDir parent;
+        // The directory went away after the start chose it: the lock cannot be made, no copy runs.
+        const QString dir = parent.filePath(QStringLiteral("gone"));
+        StartForm splash(*m_skin);
+        auto program = makeProgram(dir);
+        QVERIFY(!program->load(splash));
+        QCOMPARE(m_fakes.messageBoxes.requests.size(), 1);
+        const MessageBoxRequest &box = m_fakes.messageBoxes.requests.first();
+        QCOMPARE(
+            box.text,
+            QStringLiteral("Quillbox cannot use the data directory %1/: No such file or directory").arg(dir));
+        QCOMPARE(box.icon, MessageIcon::Stop);
     }
 
     void freshDirectoryCreatesSettingsAndOpensEmpty()

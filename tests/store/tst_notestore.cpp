@@ -539,11 +539,11 @@ private Q_SLOTS:
         QCOMPARE(::stat(QFile::encodeName(fixture.path(QStringLiteral("quil0001"))).constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777, mode_t(0600));
 
-        // A file the user opened up keeps its mode when rewritten.
+        // A file opened up by hand is private again once rewritten.
         QCOMPARE(::chmod(QFile::encodeName(fixture.path(QStringLiteral("quil0001"))).constData(), 0640), 0);
         QVERIFY(fixture.store->SaveEditedNote(1, QStringLiteral("New"), QStringLiteral("y")).ok);
         QCOMPARE(::stat(QFile::encodeName(fixture.path(QStringLiteral("quil0001"))).constData(), &info), 0);
-        QCOMPARE(info.st_mode & 0777, mode_t(0640));
+        QCOMPARE(info.st_mode & 0777, mode_t(0600));
         ::umask(previous);
     }
 

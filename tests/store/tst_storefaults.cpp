@@ -2,6 +2,9 @@
 #include "smalldisk.h"
 #include "storefixture.h"
 
+#include "settings/applysettings.h"
+#include "settings/writesettings.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -194,6 +197,45 @@ private Q_SLOTS:
             QVERIFY(after.store->collection().note(2).isProtected);
             QVERIFY(temporaryFilesIn(fixture.directory()).isEmpty());
         }
+    }
+
+    void killedBetweenNoteAndSettingsFile()
+    {
+        StoreFixture fixture;
+        prepareSaverNotes(fixture);
+        QVERIFY(WriteSettingsFile(Settings{}, fixture.store->collection(), fixture.directory(), WindowState{})
+                    .ok);
+        QProcess saver;
+        saver.start(QStringLiteral(STORE_SAVER),
+                    {fixture.directory(), QStringLiteral("add"), QStringLiteral("Cut off")});
+        QVERIFY(saver.waitForStarted());
+        QByteArray said;
+        while (!said.contains("note saved\n")) {
+            QVERIFY2(saver.waitForReadyRead(30000), "the saver stopped before saving the note");
+            said += saver.readAll();
+        }
+        ::kill(pid_t(saver.processId()), SIGKILL);
+        QVERIFY(saver.waitForFinished());
+
+        // The settings file never heard of the new note; the next start takes it back, after the
+        // listed ones.
+        StoreFixture restarted(fixture.directory());
+        Settings settings;
+        ApplySettings(settings, restarted.store->collection(), restarted.directory(), FontSources{});
+        QCOMPARE(restarted.store->collection().count(), 3);
+        QCOMPARE(restarted.store->RecoverUnlistedNotes(), QList<int>{4});
+        QVERIFY(restarted.store->LoadAllNotes().isEmpty());
+        const NoteRecord &recovered = restarted.store->collection().note(4);
+        QCOMPARE(recovered.fileBaseName, QStringLiteral("quil0004"));
+        QCOMPARE(recovered.subject, QStringLiteral("Cut off"));
+        QCOMPARE(restarted.store->ReadNoteText(4), QStringLiteral("added"));
+        // Its name is in use again, not lost: the next note takes the next one, and deleting the
+        // recovered note frees its name.
+        QVERIFY(restarted.store->SaveNewNote(QStringLiteral("Next"), QStringLiteral("x")).ok);
+        QCOMPARE(restarted.store->collection().note(1).fileBaseName, QStringLiteral("quil0005"));
+        QVERIFY(restarted.store->DeleteNote(5).ok);
+        QVERIFY(restarted.store->SaveNewNote(QStringLiteral("Again"), QStringLiteral("y")).ok);
+        QCOMPARE(restarted.store->collection().note(1).fileBaseName, QStringLiteral("quil0004"));
     }
 };
 

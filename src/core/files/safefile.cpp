@@ -36,10 +36,12 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &data, Durabil
         file.cancelWriting();
         return WriteResult{false, reason};
     };
-    // A file that already exists keeps its permissions (QSaveFile copies them); a new one is private.
+    // Every file written here is the user's alone, whatever mode the file it replaces had: QSaveFile
+    // would copy that mode, and a note made by another program or a settings file made by hand may
+    // be readable by everyone.
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.errorString()};
-    if (!QFileInfo::exists(path) && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return abandon(file.errorString());
     if (file.write(data) != data.size() || !file.flush())
         return abandon(file.errorString());

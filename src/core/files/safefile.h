@@ -16,7 +16,8 @@ enum class Durability
 };
 
 // Replaces the file at path with data atomically: the old file stays whole until the new one is
-// complete on disk. New files get mode 0600. Every note file and the settings file is written here.
+// complete on disk. The file ends with mode 0600, whatever mode it had before. Every note file and the
+// settings file is written here.
 //
 // QSaveFile alone is not enough: on a full disk its commit() reports success with a truncated file
 // unless flush() is checked first, and it ignores a failed fdatasync; hence the explicit flush and

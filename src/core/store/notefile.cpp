@@ -25,7 +25,47 @@ QByteArray lineOrEmpty(const QList<QByteArray> &lines, qsizetype index)
     return index < lines.size() ? lines.at(index) : QByteArray();
 }
 
+// Where the line starting at from ends (the position of its line end), or -1 when head holds no
+// line end after from.
+qsizetype lineEndFrom(const QByteArray &head, qsizetype from)
+{
+    for (qsizetype i = from; i < head.size(); ++i) {
+        if (head[i] == '\r' || head[i] == '\n')
+            return i;
+    }
+    return -1;
+}
+
+// Where line number (0-based) starts, or -1 when head does not reach it. A CR at the very end of
+// head may be the first half of a CR LF pair, so it ends no line yet.
+qsizetype lineStart(const QByteArray &head, int number)
+{
+    qsizetype position = 0;
+    for (int line = 0; line < number; ++line) {
+        const qsizetype end = lineEndFrom(head, position);
+        if (end < 0 || (head[end] == '\r' && end + 1 == head.size()))
+            return -1;
+        position = head[end] == '\r' && head[end + 1] == '\n' ? end + 2 : end + 1;
+    }
+    return position;
+}
+
 } // namespace
+
+bool holdsNoteFileHeader(const QByteArray &head)
+{
+    const qsizetype secondLine = lineStart(head, 1);
+    if (secondLine < 0 || trimSpaces(splitLines(head, 1).value(0)) != QByteArrayView(NoteFormatTag))
+        return false;
+    const qsizetype fifth = lineStart(head, HeaderLines - 1);
+    return fifth >= 0 && (head.size() - fifth >= KeyBlockLength || lineEndFrom(head, fifth) >= 0);
+}
+
+bool holdsFifthLine(const QByteArray &head)
+{
+    const qsizetype fifth = lineStart(head, HeaderLines - 1);
+    return fifth >= 0 && lineEndFrom(head, fifth) >= 0;
+}
 
 QString trimSpaces(const QString &text)
 {

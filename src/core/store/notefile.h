@@ -34,6 +34,14 @@ struct NoteFileHeader
 
 NoteFileHeader parseNoteFileHeader(const QByteArray &file);
 
+// Whether head, the start of a note file, holds everything parseNoteFileHeader reads of the whole
+// file: the four header lines in full and enough of line 5 to tell protection, however long the
+// lines before it are. A legacy file is needed whole.
+bool holdsNoteFileHeader(const QByteArray &head);
+
+// Whether head holds line 5 in full.
+bool holdsFifthLine(const QByteArray &head);
+
 // Line 5 and every line after it, joined with CR LF: the stored content.
 QByteArray storedContentOf(const QByteArray &file);
 

@@ -1,43 +1,27 @@
 #include "store/notestore.h"
 
+#include "files/filereading.h"
 #include "files/textcodec.h"
 #include "store/notefile.h"
 #include "store/scrambling.h"
 #include "store/stamp.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
 constexpr qsizetype HeaderLines = 5;
-// Enough for the header lines of any note file this program writes; loading reads no more of a
-// current-format file, however long its content.
-constexpr qint64 HeaderReadLimit = 64 * 1024;
-
-struct FileRead
-{
-    bool ok = false;
-    QByteArray bytes;
-    QString error;
-};
-
-FileRead readFile(const QString &path, qint64 limit = -1)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, {}, file.errorString()};
-    QByteArray bytes = limit < 0 ? file.readAll() : file.read(limit);
-    if (file.error() != QFileDevice::NoError)
-        return {false, {}, file.errorString()};
-    return {true, bytes, {}};
-}
 
 // Line 5 of a note file: the head of its stored content; empty when the file has none.
 QByteArray fifthLine(const QString &path)
 {
-    const FileRead file = readFile(path, HeaderReadLimit);
+    const FileRead file = readFileHead(path, holdsFifthLine);
     const QList<QByteArray> lines = splitLines(file.bytes, HeaderLines);
     return lines.size() < HeaderLines ? QByteArray() : lines.last();
 }
@@ -47,6 +31,14 @@ bool pathIsTaken(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+// "quil" and four digits: the names this program gives its note files.
+bool isNoteFileBaseName(const QString &fileBaseName)
+{
+    return fileBaseName.size() == 8 && fileBaseName.startsWith(QLatin1String("quil")) &&
+           std::all_of(fileBaseName.cbegin() + 4, fileBaseName.cend(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 // A subject is one line of the file: line breaks a paste may bring would split it.
@@ -99,12 +91,8 @@ QList<LoadProblem> NoteStore::LoadAllNotes()
         record.fileBaseName = fileBaseName;
 
         const QString path = noteFilePath(n);
-        FileRead file = readFile(path, HeaderReadLimit);
-        NoteFileHeader header = parseNoteFileHeader(file.bytes);
-        if (header.format == NoteFileFormat::Legacy && file.bytes.size() == HeaderReadLimit) {
-            file = readFile(path);
-            header = parseNoteFileHeader(file.bytes);
-        }
+        const FileRead file = readFileHead(path, holdsNoteFileHeader);
+        const NoteFileHeader header = parseNoteFileHeader(file.bytes);
         if (!file.ok)
             problems.append({n, file.error});
         if (header.format == NoteFileFormat::Legacy) {
@@ -134,8 +122,38 @@ QList<LoadProblem> NoteStore::LoadAllNotes()
     return problems;
 }
 
+QList<int> NoteStore::RecoverUnlistedNotes()
+{
+    const QStringList names = QDir(m_directory)
+                                  .entryList({QStringLiteral("quil????.nte")},
+                                             QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
+    QSet<QString> listed;
+    for (const NoteRecord &record : m_notes.records())
+        listed.insert(record.fileBaseName);
+    QList<int> recovered;
+    for (const QString &name : names) {
+        const QString fileBaseName = name.chopped(4);
+        if (m_notes.isFull())
+            break;
+        if (!isNoteFileBaseName(fileBaseName) || listed.contains(fileBaseName))
+            continue;
+        // Only a complete note of this program comes back; anything else of that name stays where it is.
+        const FileRead head = readFileHead(pathOf(fileBaseName), holdsNoteFileHeader);
+        if (!head.ok || !holdsNoteFileHeader(head.bytes))
+            continue;
+        NoteRecord record;
+        record.fileBaseName = fileBaseName;
+        m_notes.append(record);
+        recovered.append(m_notes.count());
+    }
+    return recovered;
+}
+
 WriteResult NoteStore::WriteNoteFile(int n, const QString &content)
 {
+    // The save would replace the file the link points to, wherever that is.
+    if (isSymbolicLink(noteFilePath(n)))
+        return {false, symbolicLinkRefusal()};
     NoteRecord &record = m_notes.note(n);
     const QString now = NowStamp();
     const QString created = record.created.isEmpty() ? now : record.created;
@@ -152,7 +170,7 @@ WriteResult NoteStore::WriteNoteFile(int n, const QString &content)
 
 NoteStore::ContentRead NoteStore::readContent(int n) const
 {
-    const FileRead file = readFile(noteFilePath(n));
+    const FileRead file = readWholeFile(noteFilePath(n));
     if (!file.ok)
         return {false, {}, file.error};
     const QByteArray stored = storedContentOf(file.bytes);

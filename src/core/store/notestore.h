@@ -55,7 +55,13 @@ public:
 
     // Fills every record from its file; the collection must hold the file base names. Removes the
     // temporary files of interrupted saves first, and rewrites legacy files in the current format.
+    // A note file that is a symbolic link is not followed: it is a problem of its own.
     QList<LoadProblem> LoadAllNotes();
+    // Appends, after the listed notes and up to the note limit, every complete note file of the data
+    // directory that the collection does not list, in file name order: the note of a save that was
+    // cut off before the settings file listed it. Returns their numbers; LoadAllNotes fills them.
+    QList<int> RecoverUnlistedNotes();
+    // Refuses a note file that is a symbolic link: the save would land wherever the link points.
     WriteResult WriteNoteFile(int n, const QString &content);
     // The content for the content box, or the access-denied or corrupted text.
     QString ReadNoteText(int n) const;

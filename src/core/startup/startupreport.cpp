@@ -1,0 +1,49 @@
+#include "startup/startupreport.h"
+
+#include <QStringList>
+
+namespace {
+
+// Enough to see what happened without a box taller than the screen.
+constexpr qsizetype MaxListedNotes = 12;
+
+QString noteName(const NoteCollection &notes, int n)
+{
+    const NoteRecord &record = notes.note(n);
+    return QStringLiteral("%1 (%2.nte)").arg(record.subject, record.fileBaseName);
+}
+
+QString bulleted(const QStringList &lines)
+{
+    QString text;
+    for (qsizetype i = 0; i < lines.size() && i < MaxListedNotes; ++i)
+        text += QStringLiteral("\n  - ") + lines[i];
+    if (lines.size() > MaxListedNotes)
+        text += QStringLiteral("\n  ... and %1 more").arg(lines.size() - MaxListedNotes);
+    return text;
+}
+
+} // namespace
+
+QString startupReport(const NoteCollection &notes, const QList<LoadProblem> &problems,
+                      const QList<int> &recovered, const QString &directoryWarning)
+{
+    QStringList parts;
+    if (!problems.isEmpty()) {
+        QStringList lines;
+        for (const LoadProblem &problem : problems)
+            lines.append(noteName(notes, problem.n) + QStringLiteral(": ") + problem.error);
+        parts.append(QStringLiteral("Some notes could not be loaded:") + bulleted(lines));
+    }
+    if (!recovered.isEmpty()) {
+        QStringList lines;
+        for (const int n : recovered)
+            lines.append(noteName(notes, n));
+        parts.append(QStringLiteral("These notes were found in the data directory but missing from the "
+                                    "list, and were added back at its end:") +
+                     bulleted(lines));
+    }
+    if (!directoryWarning.isEmpty())
+        parts.append(directoryWarning);
+    return parts.join(QStringLiteral("\n\n"));
+}
