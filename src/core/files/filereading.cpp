@@ -41,7 +41,7 @@ private:
     int m_fd;
 };
 
-FileRead readFrom(const QString &path, const std::function<bool(const QByteArray &)> &enough)
+FileRead readFrom(const QString &path, bool (*enough)(const QByteArray &))
 {
     const ReadOnlyFile file(path);
     if (file.fd() < 0)
@@ -73,10 +73,10 @@ FileRead readFrom(const QString &path, const std::function<bool(const QByteArray
 
 FileRead readWholeFile(const QString &path)
 {
-    return readFrom(path, {});
+    return readFrom(path, nullptr);
 }
 
-FileRead readFileHead(const QString &path, const std::function<bool(const QByteArray &)> &enough)
+FileRead readFileHead(const QString &path, bool (*enough)(const QByteArray &))
 {
     return readFrom(path, enough);
 }

@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 struct FileRead
 {
     bool ok = false;
@@ -18,7 +16,7 @@ FileRead readWholeFile(const QString &path);
 
 // The same, stopping as soon as enough(bytes read so far) holds; a large file is then read no
 // further than its head.
-FileRead readFileHead(const QString &path, const std::function<bool(const QByteArray &)> &enough);
+FileRead readFileHead(const QString &path, bool (*enough)(const QByteArray &));
 
 // Whether path itself (not what it points to) is a symbolic link.
 bool isSymbolicLink(const QString &path);

@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <unistd.h>
 
 namespace {
@@ -59,9 +61,18 @@ void removeLeftoverTemporaryFiles(const QString &dir)
     // QSaveFile (Qt 6.4) writes into an unnamed O_TMPFILE file and on commit links it as
     // "<name>.XXXXXX" beside the target before renaming it over the target; where the file system
     // lacks O_TMPFILE, that named file exists for the whole save. A kill in between leaves it behind.
-    const QDir directory(dir);
-    const QStringList patterns{QStringLiteral("*.nte.??????"), QStringLiteral("quillbox.ini.??????")};
-    const QStringList leftovers = directory.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : leftovers)
-        QFile::remove(directory.filePath(name));
+    // Read with readdir: this runs at every start, over a directory of hundreds of notes.
+    const QByteArray directory = QFile::encodeName(dir);
+    DIR *entries = ::opendir(directory.constData());
+    if (!entries)
+        return;
+    QList<QByteArray> leftovers;
+    while (const dirent *entry = ::readdir(entries)) {
+        if (::fnmatch("*.nte.??????", entry->d_name, 0) == 0 ||
+            ::fnmatch("quillbox.ini.??????", entry->d_name, 0) == 0)
+            leftovers.append(QByteArray(entry->d_name));
+    }
+    ::closedir(entries);
+    for (const QByteArray &name : leftovers)
+        ::unlink((directory + '/' + name).constData());
 }

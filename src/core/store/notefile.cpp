@@ -54,8 +54,10 @@ qsizetype lineStart(const QByteArray &head, int number)
 
 bool holdsNoteFileHeader(const QByteArray &head)
 {
-    const qsizetype secondLine = lineStart(head, 1);
-    if (secondLine < 0 || trimSpaces(splitLines(head, 1).value(0)) != QByteArrayView(NoteFormatTag))
+    if (lineStart(head, 1) < 0)
+        return false;
+    const QByteArrayView first = trimmedOfSpaces(QByteArrayView(head).first(lineEndFrom(head, 0)));
+    if (first != QByteArrayView(NoteFormatTag.data(), NoteFormatTag.size()))
         return false;
     const qsizetype fifth = lineStart(head, HeaderLines - 1);
     return fifth >= 0 && (head.size() - fifth >= KeyBlockLength || lineEndFrom(head, fifth) >= 0);
