@@ -1,6 +1,5 @@
 #include "files/safefile.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
