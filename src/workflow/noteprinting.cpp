@@ -71,7 +71,7 @@ bool NotePrinting::PrintNotePage()
                                 longDateTimeText(now.date(), now.time(), locale),
                                 c.Text1->toPlainText(),
                                 settings.font_name2,
-                                settings.font_size2};
+                                double(settings.font_size2)};
 
     m_program.form().setCursor(Qt::WaitCursor);
     QString openError;

@@ -7,6 +7,7 @@
 #include "skin/picturebutton.h"
 #include "workflow/secondarycommands.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 
 NoteProperties::NoteProperties(Program &program) : m_program(program)

@@ -137,14 +137,13 @@ private Q_SLOTS:
         QTest::keyClick(form().windowHandle(), Qt::Key_M, Qt::AltModifier);
         QTRY_VERIFY(!form().isVisible());
         // A message that comes while one is handled (here, from inside the sound it plays) is dropped.
-        int nested = 0;
         QObject guard;
-        connect(&tray(), &TrayIcon::activated, &guard, [&](int code) {
-            if (code == MinimizeAndTray::LeftPress && nested++ == 0)
-                tray().click(MinimizeAndTray::DoubleClick);
-        });
+        connect(&form(), &Form1::soundEventRequested, &guard,
+                [this] { tray().click(MinimizeAndTray::DoubleClick); });
         tray().click(MinimizeAndTray::LeftPress);
         QTRY_VERIFY(form().isVisible());
+        QTest::qWait(50);
+        QVERIFY(form().isVisible());
     }
 
     void rightClicksStartTheirDefaults()
@@ -176,8 +175,8 @@ private Q_SLOTS:
         FakeCommandLauncher &launcher = run().fakes.commandLauncher;
         const QStringList keywords = {u"minimizez"_s, u"optionsz"_s, u"helpz"_s, u"aboutz"_s};
         for (const QString &keyword : keywords)
-            run().program->store().SaveNewNote(keyword, u"my-tool --from '"_s + keyword +
-                                                            u" note' ; rm x\r\nsecond line"_s);
+            run().program->store().SaveNewNote(keyword, u"my-tool --from \""_s + keyword +
+                                                            u" note\" ; rm x\r\nsecond line"_s);
         run().program->listOrdering().refillList();
         for (PictureButton *button :
              {run().c().bt_min, run().c().bt_op, run().c().bt_help, run().c().bt_about})

@@ -1,5 +1,6 @@
 #include "datetexts/stamptext.h"
 #include "runningprogram.h"
+#include "skin/picturebutton.h"
 #include "workflow/noteprinting.h"
 
 #include <QPlainTextEdit>

@@ -41,6 +41,8 @@ class TestNoteProperties final : public QObject
                 QTest::keyClick(&dialog, closeKey, closeModifiers);
             });
         command();
+        // A menu only pops up: its command comes later.
+        static_cast<void>(QTest::qWaitFor([&shown] { return shown.opened; }, 1000));
         delete watcher.data();
         return shown;
     }
