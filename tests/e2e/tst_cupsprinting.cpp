@@ -73,7 +73,7 @@ private Q_SLOTS:
             words.append(u"word%1"_s.arg(i, 2, 10, QLatin1Char('0')));
         const QString longWord = u"Supercalifragilistic"_s.repeated(10);
         const QString content =
-            u"First line\r\nSecond line\r\n"_s + words.join(QLatin1Char(' ')) + u"\r\n"_s + longWord;
+            u"First line\r\nSecond line\r\n"_s + longWord + u" "_s + words.join(QLatin1Char(' '));
         const auto run = startWithNote(u"Printed subject"_s, content);
         run->program->settings().font_name2 = u"DejaVu Sans"_s;
         run->program->settings().font_size2 = 12;
@@ -91,13 +91,15 @@ private Q_SLOTS:
                                   qPrintable(m_cups.log()), 30000);
         const QString text = pdfText(out.filePath(out.entryList({u"*.pdf"_s}, QDir::Files).first()));
         QStringList lines = text.split(QLatin1Char('\n'));
+        // pdftotext reads the ligature of "fi" as one character.
         for (QString &line : lines)
-            line = line.trimmed();
+            line = line.normalized(QString::NormalizationForm_KC).trimmed();
         lines.removeAll(QString());
         lines.removeAll(u"\f"_s);
 
         const NoteRecord &record = run->program->store().collection().note(1);
-        QCOMPARE(lines.value(0), u"Q U I L L B O X"_s);
+        // pdftotext joins the spaced letters of the heading into one word.
+        QCOMPARE(lines.value(0).remove(QLatin1Char(' ')), u"QUILLBOX"_s);
         QCOMPARE(lines.value(1), u"subject: Printed subject"_s);
         QCOMPARE(lines.value(2),
                  u"note created time: "_s + *StampDisplayText(record.created, userTimeLocale()));
@@ -107,17 +109,23 @@ private Q_SLOTS:
         QCOMPARE(lines.value(5), u"First line"_s);
         QCOMPARE(lines.value(6), u"Second line"_s);
 
-        // The line of words breaks between words, each word whole, in order.
-        int line = 7;
-        QStringList printedWords;
-        while (line < lines.size() && lines.at(line).startsWith(u"word"_s))
-            printedWords += lines.at(line++).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // Everything printed, in order.
+        const QStringList printed = lines.mid(7);
+        QCOMPARE(printed.join(QString()).remove(QLatin1Char(' ')), longWord + words.join(QString()));
+        // The long word is split between characters over several lines ...
+        QVERIFY2(printed.size() >= 3 && longWord.startsWith(printed.at(0)) && printed.at(0) != longWord,
+                 qPrintable(printed.value(0)));
+        QVERIFY(longWord.startsWith(printed.at(0) + printed.at(1).section(QLatin1Char(' '), 0, 0)));
+        // ... and the words after it break between words, each whole, over more than one line.
+        int wordsLine = 0;
+        while (wordsLine < printed.size() && !printed.at(wordsLine).contains(u"word01"_s))
+            ++wordsLine;
+        QVERIFY(wordsLine >= 1);
+        QStringList printedWords =
+            printed.mid(wordsLine).join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        printedWords.removeFirst(); // the end of the long word
         QCOMPARE(printedWords, words);
-        QVERIFY2(line - 7 >= 2, "the line of words fits one printed line");
-        // The long word is split between characters over several lines.
-        const QStringList rest = lines.mid(line);
-        QCOMPARE(rest.join(QString()), longWord);
-        QVERIFY(rest.size() >= 2);
+        QVERIFY(printed.size() - wordsLine >= 2);
     }
 
     void stoppedPrinterIsReported()
