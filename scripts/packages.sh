@@ -4,7 +4,7 @@
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcanberra-dev libcanberra-pulse libcups2-dev libxcb1-dev
                 fonts-dejavu-core qt6-gtk-platformtheme)
 TEST_PACKAGES=(pulseaudio pulseaudio-utils fiu-utils libfiu-dev xvfb xauth xdotool procps
-               cups-daemon cups-client poppler-utils trayer locales)
+               cups-daemon cups-client poppler-utils trayer x11-utils locales)
 BENCH_PACKAGES=(libbenchmark-dev)
 
 ensure_packages() {

@@ -1,5 +1,6 @@
 // The real program in a real tray: an XEmbed tray host (trayer) on a private X server. The icon
-// appears, a click on it shows and focuses the window, a double click hides it again.
+// appears, the window leaves the taskbar, a click on the icon shows and focuses the window, a
+// double click hides it again.
 #include "settings/settings.h"
 #include "settings/writesettings.h"
 #include "store/notecollection.h"
@@ -49,7 +50,9 @@ private Q_SLOTS:
         QVERIFY(host.waitForStarted());
         QStringList hosts;
         QTRY_VERIFY_WITH_TIMEOUT(
-            (hosts = x.xdotool({u"search"_s, u"--class"_s, u"trayer"_s}), !hosts.isEmpty()), 10000);
+            (hosts = x.xdotool({u"search"_s, u"--onlyvisible"_s, u"--class"_s, u"trayer"_s}),
+             !hosts.isEmpty()),
+            10000);
 
         QTemporaryDir dir;
         Settings settings;
@@ -58,6 +61,15 @@ private Q_SLOTS:
         x.startProgram({u"--dir"_s, dir.path()});
         QTRY_VERIFY_WITH_TIMEOUT(!quillboxWindows(x).isEmpty(), 20000);
         const QString window = quillboxWindows(x).first();
+
+        // While the icon is there, the window asks to stay off the taskbar.
+        QProcess xprop;
+        xprop.setProcessEnvironment(x.environment());
+        xprop.start(u"xprop"_s, {u"-id"_s, window, u"_NET_WM_STATE"_s});
+        if (xprop.waitForFinished())
+            QVERIFY(xprop.readAllStandardOutput().contains("_NET_WM_STATE_SKIP_TASKBAR"));
+        else
+            qInfo("xprop (x11-utils) is missing: the taskbar state is not checked");
 
         // Alt+M hides the window: the icon stands for it.
         x.xdotool({u"windowfocus"_s, u"--sync"_s, window});
