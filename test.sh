@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_locales en_US.UTF-8 de_DE.UTF-8
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUILLBOX_WERROR=ON -DQUILLBOX_SANITIZE=ON >/dev/null
 cmake --build build/test -j"$(jobs_for_build)"
 cd build/test

@@ -1,9 +1,10 @@
 # Debian 12 packages, and the one routine that installs the missing ones. Sourced by the scripts at
 # the root of the repository.
 
-BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcanberra-dev libcanberra-pulse
+BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcanberra-dev libcanberra-pulse libcups2-dev libxcb1-dev
                 fonts-dejavu-core qt6-gtk-platformtheme)
-TEST_PACKAGES=(pulseaudio pulseaudio-utils fiu-utils libfiu-dev xvfb xauth xdotool procps)
+TEST_PACKAGES=(pulseaudio pulseaudio-utils fiu-utils libfiu-dev xvfb xauth xdotool procps
+               cups-daemon cups-client poppler-utils trayer x11-utils locales)
 BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb)
 
 ensure_packages() {
@@ -22,6 +23,23 @@ ensure_packages() {
     echo "Installing ${missing[*]}" >&2
     DEBIAN_FRONTEND=noninteractive apt-get update -q >&2
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
+}
+
+# Generates the named locales (en_US.UTF-8 ...) that are missing; the date tests read their formats.
+ensure_locales() {
+    local missing=()
+    local name
+    for name in "$@"; do
+        locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}" || missing+=("$name")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "The tests read these locales; generate them as root: ${missing[*]}" >&2
+        return 0
+    fi
+    for name in "${missing[@]}"; do
+        localedef -i "${name%%.*}" -f UTF-8 "$name" >&2 || true
+    done
 }
 
 jobs_for_build() {

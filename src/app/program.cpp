@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/minimizeandtray.h"
 #include "app/shutdown.h"
 #include "datestrip/datestrip.h"
 #include "forms/form1.h"
@@ -20,8 +21,11 @@
 #include "startup/startupreport.h"
 #include "workflow/listordering.h"
 #include "workflow/mainkeyhandler.h"
+#include "workflow/noteprinting.h"
+#include "workflow/noteproperties.h"
 #include "workflow/noteworkflow.h"
 #include "workflow/protectiondialog.h"
+#include "workflow/secondarycommands.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -81,7 +85,11 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
     m_hideMode = std::make_unique<HideMode>(*this);
     m_protection = std::make_unique<ProtectionDialog>(*this);
     m_keys = std::make_unique<MainKeyHandler>(*this, *m_protection);
+    m_minimizeAndTray = std::make_unique<MinimizeAndTray>(*this);
+    m_noteProperties = std::make_unique<NoteProperties>(*this);
+    m_notePrinting = std::make_unique<NotePrinting>(*this);
     wireActions();
+    wireSecondaryCommands();
 }
 
 void Program::wireActions()
@@ -89,10 +97,11 @@ void Program::wireActions()
     NoteWorkflow::Hooks workflowHooks;
     workflowHooks.openProtectionDialog = [this] { m_protection->openProtectionDialog(); };
     m_noteWorkflow->setHooks(workflowHooks);
-    m_listOrdering->setMenuHooks(
-        {[this] { m_noteWorkflow->Edit(); }, [this] { m_protection->openSearch(); }, {}});
+    m_listOrdering->setMenuHooks({[this] { m_noteWorkflow->Edit(); }, [this] { m_protection->openSearch(); },
+                                  [this] { m_noteProperties->ShowNoteProperties(); }});
 
     m_keys->setNotesHiddenCheck([this] { return m_hideMode->driver().notesHidden(); });
+    m_keys->setHook(KeyAction::Properties, [this] { m_noteProperties->ShowNoteProperties(); });
     m_keys->setHook(KeyAction::ListMenu, [this] { m_listOrdering->showListMenuAtPointer(); });
     m_keys->setHook(KeyAction::NewAnimation, [this] { m_hideMode->requestNewAnimation(); });
     m_keys->setHook(KeyAction::NextAnimation, [this] { m_hideMode->cycleToNextAnimation(); });
@@ -106,6 +115,17 @@ void Program::wireActions()
                                                          {KeyAction::MoveToLast, MoveDirection::ToLast}};
     for (const auto &[action, direction] : moves)
         m_keys->setHook(action, [this, direction = direction] { m_listOrdering->Move(direction); });
+}
+
+void Program::wireSecondaryCommands()
+{
+    const Form1Controls &c = m_form->controls();
+    const std::pair<PictureButton *, SecondaryCommand> buttons[] = {{c.bt_op, SecondaryCommand::Options},
+                                                                    {c.bt_help, SecondaryCommand::Help},
+                                                                    {c.bt_about, SecondaryCommand::About}};
+    for (const auto &[button, command] : buttons)
+        connect(button, &PictureButton::secondaryClicked, this,
+                [this, command = command] { runSecondaryCommand(*this, command); });
 }
 
 Program::~Program() = default;
@@ -257,10 +277,14 @@ bool Program::load(StartForm &splash)
     m_store.setNoteUnlocked(false);
     QCoreApplication::processEvents();
 
+    if (m_settings.min_tray)
+        m_minimizeAndTray->AddTrayIcon();
     m_form->drawFrameBorder();
+    // Still within the start sound's hold, so that it does not cut the start sound short.
+    if (m_settings.min_start)
+        playSoundEvent(SoundEvent::Minimize);
     m_sounds.releaseStartSoundHold();
-    m_form->show();
-    m_form->activateWindow();
+    m_minimizeAndTray->showAtStart(m_settings.min_start);
     // From now on the settings file lists the notes brought back.
     if (!recovered.isEmpty())
         WriteSettingsFile();

@@ -23,6 +23,9 @@ class NoteAreaTransitions;
 class NoteWorkflow;
 class Shutdown;
 class MainKeyHandler;
+class MinimizeAndTray;
+class NotePrinting;
+class NoteProperties;
 class ProtectionDialog;
 class Skin;
 class StartForm;
@@ -58,6 +61,9 @@ public:
     HideMode &hideMode() { return *m_hideMode; }
     ProtectionDialog &protection() { return *m_protection; }
     MainKeyHandler &keys() { return *m_keys; }
+    MinimizeAndTray &minimizeAndTray() { return *m_minimizeAndTray; }
+    NoteProperties &noteProperties() { return *m_noteProperties; }
+    NotePrinting &notePrinting() { return *m_notePrinting; }
 
     void playSoundEvent(SoundEvent event) { m_sounds.playSoundEvent(event); }
     // Writes quillbox.ini from memory: the settings, the two screen fonts as the controls hold them,
@@ -84,6 +90,8 @@ private:
     // Connects the actions of the subsystems that call one another (the keys, the list's menu, the
     // protection dialog, hide mode).
     void wireActions();
+    // The right clicks of the side buttons that start commands.
+    void wireSecondaryCommands();
     void buildNoteWorkflow();
     void showStartupProblem(const QString &text);
     // What the load found (unreadable and recovered notes, an open data directory), in one box.
@@ -109,5 +117,8 @@ private:
     std::unique_ptr<HideMode> m_hideMode;
     std::unique_ptr<ProtectionDialog> m_protection;
     std::unique_ptr<MainKeyHandler> m_keys;
+    std::unique_ptr<MinimizeAndTray> m_minimizeAndTray;
+    std::unique_ptr<NoteProperties> m_noteProperties;
+    std::unique_ptr<NotePrinting> m_notePrinting;
     bool m_ending = false;
 };

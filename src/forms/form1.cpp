@@ -578,6 +578,7 @@ void Form1::unrollDialog()
 void Form1::focusFrontWindow()
 {
     if (isEnabled()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
         show();
         activateWindow();
         raise();

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 bool ProcessLauncher::startDetached(const QString &program, const QStringList &arguments)
@@ -12,4 +13,13 @@ bool ProcessLauncher::startDetached(const QString &program, const QStringList &a
 bool ProcessLauncher::openPath(const QString &path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString ProcessLauncher::findProgram(const QStringList &candidates) const
+{
+    for (const QString &candidate : candidates) {
+        if (!QStandardPaths::findExecutable(candidate).isEmpty())
+            return candidate;
+    }
+    return {};
 }

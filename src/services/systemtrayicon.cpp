@@ -1,5 +1,7 @@
 #include "services/systemtrayicon.h"
 
+#include "services/x11taskbar.h"
+
 SystemTrayIcon::SystemTrayIcon(const QIcon &icon, QObject *parent) : TrayIcon(parent), m_icon(icon)
 {
     connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -38,4 +40,9 @@ void SystemTrayIcon::hide()
 bool SystemTrayIcon::isShown() const
 {
     return m_icon.isVisible();
+}
+
+void SystemTrayIcon::setWindowInTaskbar(quintptr windowId, bool inTaskbar)
+{
+    setX11SkipTaskbar(windowId, !inTaskbar);
 }

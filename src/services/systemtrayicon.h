@@ -14,6 +14,7 @@ public:
     void show(const QString &toolTip) override;
     void hide() override;
     bool isShown() const override;
+    void setWindowInTaskbar(quintptr windowId, bool inTaskbar) override;
 
 private:
     QSystemTrayIcon m_icon;

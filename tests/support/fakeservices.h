@@ -11,9 +11,12 @@
 
 #include <QList>
 #include <QPair>
+#include <QPointF>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 // A clock that stands still until a test moves it.
 class FakeClock final : public Clock
@@ -70,9 +73,18 @@ public:
         opened.append(path);
         return succeed;
     }
+    QString findProgram(const QStringList &candidates) const override
+    {
+        for (const QString &candidate : candidates) {
+            if (installed.contains(candidate))
+                return candidate;
+        }
+        return {};
+    }
 
     QList<QPair<QString, QStringList>> started;
     QStringList opened;
+    QStringList installed;
     bool succeed = true;
 };
 
@@ -105,13 +117,96 @@ public:
     }
     void hide() override { shown = false; }
     bool isShown() const override { return shown; }
+    void setWindowInTaskbar(quintptr, bool inTaskbar) override { windowInTaskbar = inTaskbar; }
     void click(int code) { Q_EMIT activated(code); }
 
     bool available = true;
     bool shown = false;
+    bool windowInTaskbar = true;
     QString lastToolTip;
 };
 
+// A printer page that records what is printed: each printed run with its font, where it starts
+// and whether it ended its line. Every character is CharacterTwips wide.
+class FakePrinterPage final : public PrinterPage
+{
+public:
+    static constexpr double CharacterTwips = 100;
+
+    struct Run
+    {
+        QString text;
+        QString family;
+        double pointSize = 0;
+        bool bold = false;
+        double x = 0;
+        bool endLine = false;
+    };
+
+    void setFont(const QString &family, double pointSize, bool bold) override
+    {
+        m_family = family;
+        m_pointSize = pointSize;
+        m_bold = bold;
+    }
+    double twipsPerPixelX() const override { return twipsPerPixel; }
+    double twipsPerPixelY() const override { return twipsPerPixel; }
+    void setOrigin(double leftTwips, double topTwips) override
+    {
+        origin = {leftTwips, topTwips};
+        m_x = 0;
+    }
+    double printableWidth() const override { return printable; }
+    double currentX() const override { return m_x; }
+    double textWidth(const QString &text) const override
+    {
+        qsizetype widest = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            widest = std::max(widest, line.size());
+        return double(widest) * CharacterTwips;
+    }
+    bool print(const QString &text, bool endLine) override
+    {
+        if (failAfterRuns >= 0 && runs.size() >= failAfterRuns)
+            return false;
+        runs.append({text, m_family, m_pointSize, m_bold, m_x, endLine});
+        const QString last = text.section(QLatin1Char('\n'), -1);
+        m_x = endLine ? 0 : (text.contains(QLatin1Char('\n')) ? 0 : m_x) + textWidth(last);
+        return true;
+    }
+    bool endDocument() override
+    {
+        ended = true;
+        return failAfterRuns < 0;
+    }
+    QString errorText() const override { return QStringLiteral("The fake printer ran out of paper."); }
+
+    // The printed text as lines, runs on one line joined.
+    QStringList lines() const
+    {
+        QString all;
+        for (const Run &run : runs)
+            all += run.text + (run.endLine ? QStringLiteral("\n") : QString());
+        QStringList result = all.split(QLatin1Char('\n'));
+        result.removeLast();
+        return result;
+    }
+
+    double twipsPerPixel = 2.4; // 600 dots to the inch
+    double printable = 11520;   // 8 inches
+    QPointF origin;
+    QList<Run> runs;
+    bool ended = false;
+    int failAfterRuns = -1;
+
+private:
+    QString m_family;
+    double m_pointSize = 0;
+    bool m_bold = false;
+    double m_x = 0;
+};
+
+// Hands out one FakePrinterPage per document; the last stays readable after it ended.
 class FakePrinting final : public Printing
 {
 public:
@@ -120,8 +215,46 @@ public:
     {
         return hasPrinter ? QStringLiteral("Fake printer") : QString();
     }
+    std::unique_ptr<PrinterPage> openDefaultPrinter(QString *error) override
+    {
+        if (!hasPrinter) {
+            *error = QStringLiteral("There is no default printer.");
+            return nullptr;
+        }
+        return std::make_unique<Page>(*this);
+    }
 
     bool hasPrinter = true;
+    int failAfterRuns = -1;
+    FakePrinterPage lastPage;
+    int documents = 0;
+
+private:
+    // Every document draws on lastPage, started afresh.
+    class Page final : public PrinterPage
+    {
+    public:
+        explicit Page(FakePrinting &owner) : m_owner(owner)
+        {
+            ++m_owner.documents;
+            m_owner.lastPage = FakePrinterPage();
+            m_owner.lastPage.failAfterRuns = m_owner.failAfterRuns;
+        }
+        void setFont(const QString &f, double s, bool b) override { page().setFont(f, s, b); }
+        double twipsPerPixelX() const override { return page().twipsPerPixelX(); }
+        double twipsPerPixelY() const override { return page().twipsPerPixelY(); }
+        void setOrigin(double l, double t) override { page().setOrigin(l, t); }
+        double printableWidth() const override { return page().printableWidth(); }
+        double currentX() const override { return page().currentX(); }
+        double textWidth(const QString &text) const override { return page().textWidth(text); }
+        bool print(const QString &text, bool endLine) override { return page().print(text, endLine); }
+        bool endDocument() override { return page().endDocument(); }
+        QString errorText() const override { return page().errorText(); }
+
+    private:
+        FakePrinterPage &page() const { return m_owner.lastPage; }
+        FakePrinting &m_owner;
+    };
 };
 
 // Owns one fake of every seam and hands them out as Services.

@@ -18,18 +18,28 @@
 
 // A running program with fake services, started through the real load on a data directory (its own
 // temporary one unless given), its window shown, and animation off so that every transition and
-// dialog completes at once.
+// dialog completes at once. The fake tray can be made unavailable, and a real printer given.
 class RunningProgram
 {
 public:
-    explicit RunningProgram(const QString &dataDirectory = {})
+    explicit RunningProgram(const QString &dataDirectory = {}, bool trayAvailable = true,
+                            Printing *printing = nullptr)
         : m_directoryPath(dataDirectory.isEmpty() ? m_ownDirectory.path() + QLatin1Char('/') : dataDirectory)
     {
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
         m_skin = std::make_unique<Skin>(1.0);
         m_splash = std::make_unique<StartForm>(*m_skin);
-        program = std::make_unique<Program>(m_directoryPath, fakes.services(), *m_skin);
-        loaded = program->load(*m_splash) && QTest::qWaitForWindowExposed(&program->form());
+        fakes.trayIcon.available = trayAvailable;
+        const Services f = fakes.services();
+        const Services services{
+            f.messageBoxes, f.soundPlayer, f.commandLauncher, f.trayIcon, printing ? *printing : f.printing,
+            f.clock,        f.random};
+        program = std::make_unique<Program>(m_directoryPath, services, *m_skin);
+        loaded = program->load(*m_splash);
+        // A start minimized or into the tray leaves the window unexposed.
+        const Form1 &window = program->form();
+        if (loaded && window.isVisible() && !window.isMinimized())
+            loaded = QTest::qWaitForWindowExposed(&program->form());
         program->settings().ani_on = false;
         program->form().frameOptions().animation = false;
     }

@@ -13,6 +13,9 @@ public:
     virtual void show(const QString &toolTip) = 0;
     virtual void hide() = 0;
     virtual bool isShown() const = 0;
+    // Takes the window (its native id) off the desktop's taskbar, or puts it back; the desktop
+    // may ignore it.
+    virtual void setWindowInTaskbar(quintptr windowId, bool inTaskbar) = 0;
 
 Q_SIGNALS:
     void activated(int code);

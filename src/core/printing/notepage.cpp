@@ -1,0 +1,74 @@
+#include "printing/notepage.h"
+
+#include "printing/printerwrap.h"
+#include "seams/printing.h"
+
+namespace {
+
+constexpr double HeaderPointSize = 12;
+constexpr int LeftMarginPixels = 250;
+constexpr int TopMarginPixels = 130;
+constexpr int LineMarginPixels = 251;
+// A wrapped text fits its lines unless one character is wider than a whole line; no further pass
+// can help it then.
+constexpr int MaxWrapPasses = 4;
+
+} // namespace
+
+double printLineWidth(const PrinterPage &page)
+{
+    return page.printableWidth() - 2 * int(LineMarginPixels * page.twipsPerPixelX());
+}
+
+bool PrintWrapped(PrinterPage &page, const QString &text, double lineWidth)
+{
+    const TextWidth width = [&page](const QString &piece) { return page.textWidth(piece); };
+    QString printed = text;
+    for (int pass = 0; pass < MaxWrapPasses && !printed.isEmpty() &&
+                       page.currentX() + widestLineWidth(printed, width) > lineWidth;
+         ++pass) {
+        const QString wrapped = WrapForPrinter(printed, page.currentX(), lineWidth, width);
+        if (wrapped == printed)
+            break;
+        printed = wrapped;
+    }
+    return page.print(printed, true);
+}
+
+std::optional<QString> PrintNotePage(PrinterPage &page, const NotePrintout &note)
+{
+    page.setFont(note.fontName, HeaderPointSize, false);
+    page.setOrigin(int(LeftMarginPixels * page.twipsPerPixelX()),
+                   int(TopMarginPixels * page.twipsPerPixelY()));
+    const double lineWidth = printLineWidth(page);
+
+    const auto bold = [&page, &note](bool on) { page.setFont(note.fontName, HeaderPointSize, on); };
+    // A bold caption and, on the same line, its plain value.
+    const auto line = [&page, &bold](const QString &caption, const QString &value) {
+        bold(true);
+        if (!page.print(caption, false))
+            return false;
+        bold(false);
+        return page.print(value, true);
+    };
+    const auto emptyLine = [&page] { return page.print(QString(), true); };
+    const auto heading = [&page, &bold] {
+        bold(true);
+        const bool ok = page.print(QStringLiteral("Q U I L L B O X"), true);
+        bold(false);
+        return ok;
+    };
+
+    const bool printed =
+        emptyLine() && emptyLine() && heading() && emptyLine() &&
+        line(QStringLiteral("subject: "), note.subject) && emptyLine() &&
+        line(QStringLiteral("note created time: "), note.createdTime.value_or(QString())) &&
+        line(QStringLiteral("last modified time: "), note.modifiedTime.value_or(QString())) &&
+        line(QStringLiteral("printed time: "), note.printedTime) && emptyLine();
+    if (!printed)
+        return page.errorText();
+    page.setFont(note.fontName, note.fontSize, false);
+    if (!PrintWrapped(page, note.content, lineWidth) || !page.endDocument())
+        return page.errorText();
+    return std::nullopt;
+}

@@ -1,0 +1,131 @@
+#include "services/cupsprinterpage.h"
+
+#include <QFontMetricsF>
+
+#include <cups/cups.h>
+
+namespace {
+
+constexpr double TwipsPerInch = 1440;
+
+} // namespace
+
+CupsPrinterPage::CupsPrinterPage(const QPrinterInfo &printer)
+    : m_printerName(printer.printerName()), m_printer(printer, QPrinter::HighResolution)
+{
+    m_printer.setDocName(QStringLiteral("Quillbox note"));
+}
+
+CupsPrinterPage::~CupsPrinterPage()
+{
+    if (m_painter.isActive())
+        m_printer.abort();
+}
+
+bool CupsPrinterPage::begin()
+{
+    if (!m_printer.isValid())
+        return fail(QStringLiteral("The default printer %1 cannot be used.").arg(m_printerName));
+    if (!m_painter.begin(&m_printer))
+        return fail(QStringLiteral("The default printer %1 cannot start a document.").arg(m_printerName));
+    m_font = m_painter.font();
+    return true;
+}
+
+bool CupsPrinterPage::fail(const QString &text)
+{
+    m_error = text;
+    return false;
+}
+
+double CupsPrinterPage::twipsPerPixel() const
+{
+    const int resolution = m_printer.resolution();
+    return resolution > 0 ? TwipsPerInch / resolution : 1.0;
+}
+
+void CupsPrinterPage::setFont(const QString &family, double pointSize, bool bold)
+{
+    if (!family.isEmpty())
+        m_font.setFamily(family);
+    if (pointSize > 0)
+        m_font.setPointSizeF(pointSize);
+    m_font.setBold(bold);
+    m_painter.setFont(m_font);
+}
+
+double CupsPrinterPage::twipsPerPixelX() const
+{
+    return twipsPerPixel();
+}
+
+double CupsPrinterPage::twipsPerPixelY() const
+{
+    return twipsPerPixel();
+}
+
+void CupsPrinterPage::setOrigin(double leftTwips, double topTwips)
+{
+    m_origin = QPointF(leftTwips, topTwips) / twipsPerPixel();
+    m_position = QPointF();
+}
+
+double CupsPrinterPage::printableWidth() const
+{
+    return m_printer.pageRect(QPrinter::DevicePixel).width() * twipsPerPixel();
+}
+
+double CupsPrinterPage::currentX() const
+{
+    return m_position.x() * twipsPerPixel();
+}
+
+double CupsPrinterPage::textWidth(const QString &text) const
+{
+    const QFontMetricsF metrics(m_font, &m_printer);
+    double widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest * twipsPerPixel();
+}
+
+bool CupsPrinterPage::newLine()
+{
+    const QFontMetricsF metrics(m_font, &m_printer);
+    m_position = QPointF(0, m_position.y() + metrics.lineSpacing());
+    // A line that would reach below the printable area starts the next page.
+    const double pageHeight = m_printer.pageRect(QPrinter::DevicePixel).height();
+    if (m_origin.y() + m_position.y() + metrics.lineSpacing() > pageHeight) {
+        if (!m_printer.newPage())
+            return fail(QStringLiteral("The printer %1 cannot start a new page.").arg(m_printerName));
+        m_position = QPointF();
+    }
+    return true;
+}
+
+bool CupsPrinterPage::print(const QString &text, bool endLine)
+{
+    if (!m_painter.isActive() || m_printer.printerState() == QPrinter::Error)
+        return fail(QStringLiteral("The printer %1 stopped the document.").arg(m_printerName));
+    const QFontMetricsF metrics(m_font, &m_printer);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0 && !newLine())
+            return false;
+        m_painter.drawText(m_origin + m_position + QPointF(0, metrics.ascent()), lines.at(i));
+        m_position.rx() += metrics.horizontalAdvance(lines.at(i));
+    }
+    return !endLine || newLine();
+}
+
+bool CupsPrinterPage::endDocument()
+{
+    if (!m_painter.end() || m_printer.printerState() == QPrinter::Error)
+        return fail(QStringLiteral("The printer %1 did not take the document.").arg(m_printerName));
+    // Qt hands the document to CUPS without reporting a refusal; the last request on this thread
+    // was that hand-over.
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        return fail(QStringLiteral("The print system refused the document for %1: %2")
+                        .arg(m_printerName, QString::fromUtf8(cupsLastErrorString())));
+    return true;
+}

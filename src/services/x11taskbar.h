@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Sets or clears the window's skip-taskbar state (_NET_WM_STATE_SKIP_TASKBAR) on X11: in the
+// property, which a window manager reads when the window is mapped, and by a request to the window
+// manager for a window already shown. Does nothing on other platforms.
+void setX11SkipTaskbar(quintptr windowId, bool skip);
