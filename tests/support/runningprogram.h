@@ -18,17 +18,18 @@
 
 // A running program with fake services, started through the real load on a data directory (its own
 // temporary one unless given), its window shown, and animation off so that every transition and
-// dialog completes at once.
+// dialog completes at once. A sound player given plays in place of the fake one.
 class RunningProgram
 {
 public:
-    explicit RunningProgram(const QString &dataDirectory = {})
+    explicit RunningProgram(const QString &dataDirectory = {}, SoundPlayer *soundPlayer = nullptr)
         : m_directoryPath(dataDirectory.isEmpty() ? m_ownDirectory.path() + QLatin1Char('/') : dataDirectory)
     {
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
         m_skin = std::make_unique<Skin>(1.0);
         m_splash = std::make_unique<StartForm>(*m_skin);
-        program = std::make_unique<Program>(m_directoryPath, fakes.services(), *m_skin);
+        program = std::make_unique<Program>(
+            m_directoryPath, soundPlayer ? fakes.services(*soundPlayer) : fakes.services(), *m_skin);
         loaded = program->load(*m_splash) && QTest::qWaitForWindowExposed(&program->form());
         program->settings().ani_on = false;
         program->form().frameOptions().animation = false;
