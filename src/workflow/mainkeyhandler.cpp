@@ -4,6 +4,7 @@
 #include "datestrip/datestrip.h"
 #include "forms/form1.h"
 #include "seams/commandlauncher.h"
+#include "seams/messageboxes.h"
 #include "skin/picturebutton.h"
 #include "workflow/protectiondialog.h"
 
@@ -24,6 +25,17 @@ bool isCommand(const QKeyEvent &key)
            !key.text().isEmpty();
 }
 
+// The manual F1 opens: the installed one, else the one of the source tree a build runs from, else
+// the installed one's place, which F1 then names.
+QString findManual()
+{
+    const QString installed = MainKeyHandler::installedManualPath();
+    const QString sourceTree = QString::fromUtf8(QUILLBOX_SOURCE_MANUAL);
+    if (!QFileInfo::exists(installed) && QFileInfo::exists(sourceTree))
+        return sourceTree;
+    return installed;
+}
+
 ControlState stateOf(const QWidget *control)
 {
     return {control->isVisibleTo(control->window()), control->isEnabled()};
@@ -32,7 +44,7 @@ ControlState stateOf(const QWidget *control)
 } // namespace
 
 MainKeyHandler::MainKeyHandler(Program &program, ProtectionDialog &protection)
-    : m_program(program), m_manualPath(installedManualPath())
+    : m_program(program), m_manualPath(findManual())
 {
     installDefaultHooks(protection);
     m_typeAheadTimer.setInterval(10);
@@ -128,8 +140,17 @@ void MainKeyHandler::keyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void MainKeyHandler::openManual()
 {
-    if (QFileInfo::exists(m_manualPath))
+    if (QFileInfo::exists(m_manualPath)) {
         m_program.services().commandLauncher.openPath(m_manualPath);
+        return;
+    }
+    m_program.services().messageBoxes.ask(
+        {QStringLiteral("Quillbox: Help"),
+         QStringLiteral(
+             "The Quillbox manual is not installed. It belongs here:\n%1\n\nA manual named quillbox.html "
+             "beside the program file is found as well.")
+             .arg(QDir::toNativeSeparators(m_manualPath)),
+         MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
 }
 
 bool MainKeyHandler::eventFilter(QObject *watched, QEvent *event)

@@ -40,9 +40,10 @@ public:
     void setHook(KeyAction action, Hook hook);
     // Whether hide mode covers the notes; Esc then shows them again.
     void setNotesHiddenCheck(std::function<bool()> notesHidden) { m_notesHidden = std::move(notesHidden); }
-    // The manual F1 opens; a file that does not exist is not opened.
+    // The manual F1 opens; when the file does not exist, F1 says where it belongs instead.
     void setManualPath(const QString &path) { m_manualPath = path; }
-    // Where the manual is installed: beside the program file, else in its share/doc directory.
+    // Where the manual is installed: beside the program file, else in its share/doc directory. A
+    // program run from its build tree, with neither, finds the source tree's manual.
     static QString installedManualPath();
 
     MainKeyState keyState() const;

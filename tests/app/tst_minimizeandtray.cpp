@@ -30,7 +30,7 @@ class TestMinimizeAndTray final : public QObject
             first.program->settings().min_start = minStart;
             QVERIFY(first.program->WriteSettingsFile().ok);
         }
-        m_run = std::make_unique<RunningProgram>(dataDirOf(m_dir), trayAvailable);
+        m_run = std::make_unique<RunningProgram>(dataDirOf(m_dir), RunningProgramParts{.trayAvailable = trayAvailable});
     }
 
     void rightClick(QWidget *button) { QTest::mouseClick(button, Qt::RightButton, {}, QPoint(3, 3)); }

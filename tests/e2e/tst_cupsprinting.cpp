@@ -20,7 +20,7 @@ class TestCupsPrinting final : public QObject
 
     std::unique_ptr<RunningProgram> startWithNote(const QString &subject, const QString &content)
     {
-        auto run = std::make_unique<RunningProgram>(QString(), true, &m_printing);
+        auto run = std::make_unique<RunningProgram>(QString(), RunningProgramParts{.printing = &m_printing});
         run->program->store().SaveNewNote(subject, content);
         run->program->listOrdering().refillList();
         run->select(1);

@@ -269,8 +269,10 @@ public:
     FakeClock clock;
     FakeRandom random;
 
-    Services services()
+    Services services() { return services(soundPlayer); }
+    // The fakes with a real sound player in place of the fake one.
+    Services services(SoundPlayer &player)
     {
-        return Services{messageBoxes, soundPlayer, commandLauncher, trayIcon, printing, clock, random};
+        return Services{messageBoxes, player, commandLauncher, trayIcon, printing, clock, random};
     }
 };

@@ -18,22 +18,28 @@
 
 // A running program with fake services, started through the real load on a data directory (its own
 // temporary one unless given), its window shown, and animation off so that every transition and
-// dialog completes at once. The fake tray can be made unavailable, and a real printer given.
+// dialog completes at once. The parts a test may swap in: a tray that is unavailable, a real
+// printer, a sound player that plays in place of the fake one.
+struct RunningProgramParts
+{
+    bool trayAvailable = true;
+    Printing *printing = nullptr;
+    SoundPlayer *soundPlayer = nullptr;
+};
+
 class RunningProgram
 {
 public:
-    explicit RunningProgram(const QString &dataDirectory = {}, bool trayAvailable = true,
-                            Printing *printing = nullptr)
+    explicit RunningProgram(const QString &dataDirectory = {}, RunningProgramParts parts = {})
         : m_directoryPath(dataDirectory.isEmpty() ? m_ownDirectory.path() + QLatin1Char('/') : dataDirectory)
     {
         QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
         m_skin = std::make_unique<Skin>(1.0);
         m_splash = std::make_unique<StartForm>(*m_skin);
-        fakes.trayIcon.available = trayAvailable;
-        const Services f = fakes.services();
-        const Services services{
-            f.messageBoxes, f.soundPlayer, f.commandLauncher, f.trayIcon, printing ? *printing : f.printing,
-            f.clock,        f.random};
+        fakes.trayIcon.available = parts.trayAvailable;
+        const Services f = parts.soundPlayer ? fakes.services(*parts.soundPlayer) : fakes.services();
+        const Services services{f.messageBoxes, f.soundPlayer, f.commandLauncher, f.trayIcon,
+                                parts.printing ? *parts.printing : f.printing, f.clock, f.random};
         program = std::make_unique<Program>(m_directoryPath, services, *m_skin);
         loaded = program->load(*m_splash);
         // A start minimized or into the tray leaves the window unexposed.

@@ -333,16 +333,24 @@ void TestMainKeyHandler::keysWhileBusy()
 void TestMainKeyHandler::f1OpensAnExistingManual()
 {
     const QStringList &opened = m_fixture->fakes.commandLauncher.opened;
+    // Run from the build tree, with no manual installed, F1 finds the one in the sources.
+    press(Qt::Key_F1);
+    QCOMPARE(opened, QStringList{qEnvironmentVariable("QUILLBOX_SOURCE_DIR") + u"/doc/quillbox.html"_s});
+
     const QString manual = m_fixture->directory() + u"manual.html"_s;
     program().keys().setManualPath(manual);
     press(Qt::Key_F1);
-    QVERIFY(opened.isEmpty());
+    QCOMPARE(opened.size(), 1);
+    const QList<MessageBoxRequest> &told = m_fixture->fakes.messageBoxes.requests;
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0].title, u"Quillbox: Help"_s);
+    QVERIFY2(told[0].text.contains(manual), qPrintable(told[0].text));
 
     QFile file(manual);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     press(Qt::Key_F1);
-    QCOMPARE(opened, QStringList{manual});
+    QCOMPARE(opened.last(), manual);
 }
 
 QTEST_MAIN(TestMainKeyHandler)
