@@ -22,7 +22,8 @@ def actions_of(element):
         action = element.queryAction()
     except NotImplementedError:
         return []
-    return [action.getName(i) for i in range(action.nActions)]
+    # The bus gives the names as the toolkit words them ("Press"); screen readers match them as words.
+    return [action.getName(i).lower() for i in range(action.nActions)]
 
 
 def walk(element, depth):
@@ -43,10 +44,9 @@ def main():
         return 0
     for _, element in walk(application, 0):
         if element.getRole() == pyatspi.ROLE_PUSH_BUTTON and element.name == sys.argv[2]:
-            action = element.queryAction()
-            for i in range(action.nActions):
-                if action.getName(i) == "press":
-                    return 0 if action.doAction(i) else 1
+            names = actions_of(element)
+            if "press" in names:
+                return 0 if element.queryAction().doAction(names.index("press")) else 1
     return 2
 
 

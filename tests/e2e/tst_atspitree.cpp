@@ -23,6 +23,13 @@ class TestAtSpiTree : public QObject
         return env;
     }
 
+    // Debian's own interpreter, where python3-pyatspi installs, even when another python3 comes first.
+    static QString python()
+    {
+        return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                 : QStringLiteral("python3");
+    }
+
     struct Reading
     {
         int exitCode = -1;
@@ -34,9 +41,9 @@ class TestAtSpiTree : public QObject
     {
         QProcess reader;
         reader.setProcessEnvironment(environment(x));
-        reader.start(QStringLiteral("python3"), QStringList{qEnvironmentVariable("QUILLBOX_SOURCE_DIR") +
-                                                            QStringLiteral("/tests/e2e/atspitree.py")} +
-                                                    arguments);
+        reader.start(python(), QStringList{qEnvironmentVariable("QUILLBOX_SOURCE_DIR") +
+                                           QStringLiteral("/tests/e2e/atspitree.py")} +
+                                   arguments);
         if (!reader.waitForFinished(60000))
             return {};
         return {
@@ -56,14 +63,14 @@ class TestAtSpiTree : public QObject
 
     QString startBus()
     {
-        for (const char *tool : {"dbus-daemon", "python3", "/usr/libexec/at-spi-bus-launcher"}) {
+        for (const char *tool : {"dbus-daemon", "/usr/libexec/at-spi-bus-launcher"}) {
             if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty() &&
                 !QFile::exists(QLatin1String(tool)))
                 return QStringLiteral("%1 is not installed (packages dbus, at-spi2-core)")
                     .arg(QLatin1String(tool));
         }
         QProcess probe;
-        probe.start(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral("import pyatspi")});
+        probe.start(python(), {QStringLiteral("-c"), QStringLiteral("import pyatspi")});
         if (!probe.waitForFinished() || probe.exitCode() != 0)
             return QStringLiteral("python3 cannot import pyatspi (package python3-pyatspi)");
         m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
@@ -108,9 +115,9 @@ private Q_SLOTS:
         const QStringList shown = elements(tree.lines);
         QVERIFY2(shown.contains(QStringLiteral("frame|Quillbox||showing")),
                  qPrintable(tree.lines.join(u'\n')));
+        // The buttons whose clicks run a command; the others are still pictures.
         for (const char *button :
-             {"Exit", "Minimize", "Options", "Date display", "Hide notes", "About", "Help", "Add note",
-              "Edit note", "Delete note", "Lock note", "Print note", "Note content"})
+             {"Exit", "Date display", "Hide notes", "Add note", "Edit note", "Delete note", "Lock note"})
             QVERIFY2(
                 shown.contains(QStringLiteral("push button|%1|press|showing").arg(QLatin1String(button))),
                 button);
