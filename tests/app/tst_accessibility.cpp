@@ -2,6 +2,7 @@
 #include "datestrip/datestrip.h"
 #include "forms/lockform.h"
 #include "runningprogram.h"
+#include "skin/focusoutline.h"
 #include "skin/picturebutton.h"
 #include "workflow/protectionform.h"
 
@@ -160,6 +161,29 @@ private Q_SLOTS:
             QVERIFY2(!accessible(box)->text(QAccessible::Name).isEmpty(), qPrintable(box->objectName()));
     }
 
+    void keyboardFocusShowsInTheSkinColour()
+    {
+        Form1 &form = m_run->form();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QListWidget *list = m_run->c().List1;
+        const auto outline = [](QWidget *box) {
+            return box->grab().toImage().pixelColor(0, box->height() / 2);
+        };
+        const QColor unfocused = outline(list);
+        QVERIFY(unfocused != SkinFocusColour);
+
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        QCOMPARE(outline(list), SkinFocusColour);
+        m_run->c().Text1->setFocus();
+        QTRY_VERIFY(!list->hasFocus());
+        QCOMPARE(outline(list), unfocused);
+        QCOMPARE(outline(m_run->c().Text1), SkinFocusColour);
+        // Line edits are outlined by the style, in the highlight colour.
+        QCOMPARE(m_run->c().Text2->palette().color(QPalette::Highlight), SkinFocusColour);
+    }
+
     void dialogControlsAreNamed_data()
     {
         QTest::addColumn<int>("form");
@@ -186,6 +210,9 @@ private Q_SLOTS:
                 QVERIFY2(!accessible(check)->text(QAccessible::Name).isEmpty(),
                          qPrintable(check->objectName()));
         }
+
+        for (QWidget *control : dialog.findChildren<QWidget *>())
+            QCOMPARE(control->palette().color(QPalette::Highlight), SkinFocusColour);
 
         QSignalSpy ok(&dialog, &DialogFrame::okRequested);
         QCOMPARE(accessible(dialog.okButton())->role(), QAccessible::Button);

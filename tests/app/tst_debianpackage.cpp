@@ -126,9 +126,9 @@ private Q_SLOTS:
     {
         if (!has("lintian"))
             QSKIP("needs lintian (package lintian)");
-        const Run check =
-            run(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error"),
-                                            QStringLiteral("--no-tag-display-limit"), m_package});
+        const Run check = run(QStringLiteral("lintian"),
+                              {QStringLiteral("--fail-on"), QStringLiteral("error"),
+                               QStringLiteral("--tag-display-limit"), QStringLiteral("0"), m_package});
         QVERIFY2(check.exitCode == 0, qPrintable(check.output));
     }
 };
