@@ -1,6 +1,9 @@
-# The desktop entry and the program's icon: the drawing itself, and bitmaps of it at the sizes
-# desktops, panels and trays ask for, drawn at build time from the same source.
+# What a desktop needs besides the program: the desktop entry, the icon as a drawing and as bitmaps
+# at the sizes desktops, panels and trays ask for, the software centre's description, the manual
+# page, and the HTML manual where F1 looks for it (<bindir>/../share/doc/quillbox/quillbox.html).
 set(QUILLBOX_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(QUILLBOX_APP_ID io.github.quillbox.Quillbox)
+set(QUILLBOX_HOMEPAGE "https://github.com/quillbox/quillbox" CACHE STRING "The project's home page")
 
 add_executable(quillbox_iconrender ${PROJECT_SOURCE_DIR}/data/iconrender.cpp)
 target_link_libraries(quillbox_iconrender PRIVATE Qt6::Gui Qt6::Svg)
@@ -17,9 +20,32 @@ add_custom_command(
             ${QUILLBOX_ICON_SIZES}
     DEPENDS quillbox_iconrender ${PROJECT_SOURCE_DIR}/assets/icon.svg
     COMMENT "Drawing the program's icon at every installed size")
-add_custom_target(quillbox_icons ALL DEPENDS ${QUILLBOX_ICON_FILES})
 
-install(DIRECTORY ${QUILLBOX_ICON_DIR}/ DESTINATION share/icons/hicolor)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.svg DESTINATION share/icons/hicolor/scalable/apps
+# Manual pages are installed compressed, without a time stamp, so that two builds give one package.
+set(QUILLBOX_MANPAGE ${CMAKE_BINARY_DIR}/man/quillbox.1.gz)
+add_custom_command(
+    OUTPUT ${QUILLBOX_MANPAGE}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/doc/quillbox.1 > ${QUILLBOX_MANPAGE}
+    DEPENDS ${PROJECT_SOURCE_DIR}/doc/quillbox.1
+    COMMENT "Compressing the manual page")
+
+set(QUILLBOX_RELEASE_DATE 2026-12-13)
+set(QUILLBOX_METAINFO ${CMAKE_BINARY_DIR}/${QUILLBOX_APP_ID}.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/data/quillbox.metainfo.xml.in ${QUILLBOX_METAINFO} @ONLY)
+
+add_custom_target(quillbox_desktop_files ALL DEPENDS ${QUILLBOX_ICON_FILES} ${QUILLBOX_MANPAGE})
+
+install(DIRECTORY ${QUILLBOX_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME quillbox.svg)
-install(FILES ${PROJECT_SOURCE_DIR}/data/quillbox.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/data/quillbox.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${QUILLBOX_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${QUILLBOX_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(EXISTS ${PROJECT_SOURCE_DIR}/doc/quillbox.html)
+    file(GLOB QUILLBOX_MANUAL_PICTURES ${PROJECT_SOURCE_DIR}/doc/*.png ${PROJECT_SOURCE_DIR}/doc/*.svg
+         ${PROJECT_SOURCE_DIR}/doc/*.jpg)
+    install(FILES ${PROJECT_SOURCE_DIR}/doc/quillbox.html ${QUILLBOX_MANUAL_PICTURES}
+            DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()

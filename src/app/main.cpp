@@ -12,6 +12,8 @@ int main(int argc, char *argv[])
         return printCommandLineAnswer(outcome);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quillbox"));
+    // Desktops (Wayland's app id, startup notification) match the window to quillbox.desktop.
+    QApplication::setDesktopFileName(QStringLiteral("quillbox"));
     // No display name: Qt would append it to every window title ("Quillbox - Lock — Quillbox"),
     // and each window already carries its own full title.
     QApplication::setApplicationVersion(QStringLiteral(QUILLBOX_VERSION));

@@ -1,7 +1,9 @@
 #include "app/quillboxapplication.h"
 
+#include "app/accessibleinterfaces.h"
 #include "app/commandline.h"
 #include "app/program.h"
+#include "app/screenratiofollower.h"
 #include "app/shutdown.h"
 #include "app/terminationsignals.h"
 #include "forms/startform.h"
@@ -28,6 +30,8 @@ int runQuillbox(QApplication &app, const CommandLine &commandLine)
     }
 
     const Skin skin(app.primaryScreen() ? app.primaryScreen()->devicePixelRatio() : 1.0);
+    const ScreenRatioFollower sharpOnEveryScreen(skin);
+    installAccessibleInterfaces();
     QApplication::setWindowIcon(skin.programIcon());
     ProductionServices production(skin.programIcon());
     StartForm splash(skin);

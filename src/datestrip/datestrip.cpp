@@ -5,6 +5,7 @@
 #include "seams/clock.h"
 #include "skin/skin.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QMouseEvent>
 
@@ -29,6 +30,13 @@ DateStrip::DateStrip(QList<QPixmap> glyphs, Clock &clock, RandomSource &random, 
         m_positions[i] = new DateGlyphImage(this);
         m_positions[i]->setObjectName(QStringLiteral("tdate_%1").arg(i));
     }
+}
+
+void DateStrip::setGlyphs(QList<QPixmap> glyphs)
+{
+    m_glyphs = std::move(glyphs);
+    m_glyphs.resize(DateGlyphCodes);
+    draw(m_shown);
 }
 
 QList<QPixmap> DateStrip::glyphsOf(const Skin &skin)
@@ -89,7 +97,12 @@ void DateStrip::draw(const DateFrame &frame)
         m_positions[i]->setPixmap(m_glyphs[frame[i]]);
         left += glyphWidth;
     }
+    const bool textChanged = dateFrameText(frame) != dateFrameText(m_shown);
     m_shown = frame;
+    if (textChanged) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void DateStrip::mousePressEvent(QMouseEvent *event)

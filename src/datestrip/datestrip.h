@@ -31,6 +31,9 @@ public:
               QWidget *parent = nullptr);
 
     static QList<QPixmap> glyphsOf(const Skin &skin);
+    // Shows the strip with other pictures of the same glyphs (drawn for another screen).
+    void setGlyphs(QList<QPixmap> glyphs);
+    const QList<QPixmap> &glyphs() const { return m_glyphs; }
 
     // Makes the next update draw even in the random digits mode; every update clears it.
     void setForceDateRedraw(bool force) { m_forceDateRedraw = force; }

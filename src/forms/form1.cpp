@@ -8,6 +8,7 @@
 #include "layout/windowplacement.h"
 #include "skin/buttonhighlighter.h"
 #include "skin/dialogframe.h"
+#include "skin/focusoutline.h"
 #include "skin/frameborder.h"
 #include "skin/picturebutton.h"
 
@@ -132,6 +133,9 @@ void Form1::buildTitle()
     c.title0->setAccessibleName(tr("Quillbox emblem"));
     c.title0->setAccessibleDescription(tr("Drag to move the window; double click to close the program"));
     c.title1 = picture(this, "title1", m_skin.picture(SkinPicture::TitleWord));
+    c.title1->setAccessibleName(tr("Quillbox title"));
+    c.title1->setAccessibleDescription(
+        tr("While the notes are hidden, shows another animation; double click to switch the scan line"));
     c.Image1 = picture(this, "Image1", m_skin.picture(SkinPicture::TitleBar));
     c.Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
     c.scan1 = picture(this, "scan1", m_skin.picture(SkinPicture::ScanLine));
@@ -209,10 +213,17 @@ void Form1::buildNoteArea()
     c.Text2->setAccessibleName(tr("Subject"));
     c.Text2->setMaxLength(250);
     c.Text2->hide();
+    FocusOutline::install(c.List1);
+    FocusOutline::install(c.Text1);
 
     c.msg_del = picture(this, "msg_del", m_skin.picture(SkinPicture::MessageDelete));
     c.msg_max = picture(this, "msg_max", m_skin.picture(SkinPicture::MessageMax));
     c.msg_select = picture(this, "msg_select", m_skin.picture(SkinPicture::MessageSelect));
+    // Screen readers read a message picture's words.
+    c.msg_del->setAccessibleName(tr("Ready to delete..."));
+    c.msg_max->setAccessibleName(
+        tr("Sorry you cannot add more notes, the maximum number of notes has reached"));
+    c.msg_select->setAccessibleName(tr("Please select a note"));
     for (QWidget *message : {c.msg_del, c.msg_max, c.msg_select})
         message->hide();
 
@@ -530,6 +541,9 @@ void Form1::paintMainColours()
     QPalette subject = c.Text2->palette();
     subject.setColor(QPalette::Base, Qt::black);
     subject.setColor(QPalette::Text, QColor(200, 255, 200));
+    // The style outlines a focused line edit in the highlight colour.
+    subject.setColor(QPalette::Highlight, SkinFocusColour);
+    subject.setColor(QPalette::HighlightedText, Qt::black);
     c.Text2->setPalette(subject);
 }
 

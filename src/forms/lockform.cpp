@@ -88,6 +88,8 @@ void LockForm::buildControls()
         box->setObjectName(QStringLiteral("Text1_%1").arg(k));
         place(box, 2640, top, 1455, 285);
         box->installEventFilter(m_enterKeys);
+        // The caption names the box for screen readers.
+        caption->setBuddy(box);
         m_boxes[size_t(k)] = box;
     }
 

@@ -2,6 +2,7 @@
 
 #include "layout/twipsscale.h"
 #include "skin/buttonhighlighter.h"
+#include "skin/focusoutline.h"
 #include "skin/frameborder.h"
 #include "skin/frameoptions.h"
 #include "skin/picturebutton.h"
@@ -58,6 +59,9 @@ DialogFrame::DialogFrame(DialogKind kind, const Skin &skin, const FrameOptions &
 
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
+    // The style marks the focused text box and check box in the highlight colour.
+    black.setColor(QPalette::Highlight, SkinFocusColour);
+    black.setColor(QPalette::HighlightedText, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
 

@@ -1,5 +1,6 @@
 #include "skin/picturebutton.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -32,6 +33,17 @@ void PictureButton::showFace(ButtonFace face)
         return;
     m_face = face;
     update();
+}
+
+bool PictureButton::hasClickAction() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureButton::clicked)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&PictureButton::secondaryClicked));
+}
+
+void PictureButton::click()
+{
+    deliverClick();
 }
 
 void PictureButton::paintEvent(QPaintEvent *)

@@ -26,6 +26,12 @@ public:
     void showFace(ButtonFace face);
     ButtonFace face() const { return m_face; }
     QPixmap currentPixmap() const { return m_faces[size_t(m_face)]; }
+    const std::array<QPixmap, 3> &faces() const { return m_faces; }
+
+    // Whether a click runs something, and running it as a mouse click does: how assistive
+    // technologies press the button.
+    bool hasClickAction() const;
+    void click();
 
     // Decides, at each click, whether it is the secondary action; it may clear the mark it reads.
     void setSecondaryClickRule(std::function<bool()> takeSecondary)

@@ -195,9 +195,25 @@ QImage sunkFace(const QImage &normal, qreal ratio)
     return face;
 }
 
+// A picture's place in a picture set: the button faces, then the single pictures, then the glyphs.
 int faceKey(SkinButton button, ButtonFace face)
 {
     return int(button) * 3 + int(face);
+}
+
+int pictureKey(SkinPicture picture)
+{
+    return SkinButtonCount * 3 + int(picture);
+}
+
+int glyphKey(int glyphCode)
+{
+    return SkinButtonCount * 3 + SkinPictureCount + glyphCode;
+}
+
+int ratioKey(qreal ratio)
+{
+    return qRound(ratio * 100);
 }
 
 // One picture to draw: a button's three faces, one single picture or one date glyph.
@@ -292,37 +308,63 @@ std::vector<SvgFileJob> skinJobs(qreal ratio)
 
 Skin::Skin(qreal devicePixelRatio) : m_devicePixelRatio(devicePixelRatio)
 {
-    std::vector<SvgFileJob> jobs = skinJobs(m_devicePixelRatio);
+    pictureSet(m_devicePixelRatio);
+    // The icon stays a drawing: the desktop asks for it at many sizes, each drawn only when asked for.
+    m_programIcon = QIcon(QStringLiteral(":/assets/icon.svg"));
+}
+
+const Skin::PictureSet &Skin::pictureSet(qreal devicePixelRatio) const
+{
+    const int key = ratioKey(devicePixelRatio);
+    auto set = m_sets.find(key);
+    if (set == m_sets.end()) {
+        set = m_sets.insert(key, drawPictureSet(devicePixelRatio));
+        for (auto picture = set->cbegin(); picture != set->cend(); ++picture)
+            m_placeByKey.insert(picture->cacheKey(), picture.key());
+    }
+    return *set;
+}
+
+Skin::PictureSet Skin::drawPictureSet(qreal devicePixelRatio) const
+{
+    std::vector<SvgFileJob> jobs = skinJobs(devicePixelRatio);
     // Drawing the pictures is most of the program's start-up work; the files are drawn side by side
     // on every core. Pixmaps are made here, in the thread that shows them.
     QtConcurrent::blockingMap(jobs, drawFile);
 
-    m_dateGlyphs.resize(DateGlyphCount);
+    PictureSet set;
+    const auto keep = [&set](int place, QImage image, qreal ratio) {
+        if (!image.isNull())
+            set.insert(place, toPixmap(std::move(image), ratio));
+    };
     for (SvgFileJob &job : jobs) {
         for (Drawing &drawing : job.drawings) {
             switch (drawing.kind) {
-            case Drawing::ButtonFaces:
-                if (drawing.normal.isNull())
-                    break;
-                m_faces.insert(faceKey(SkinButton(drawing.index), ButtonFace::Lit),
-                               toPixmap(std::move(drawing.lit), drawing.ratio));
-                m_faces.insert(faceKey(SkinButton(drawing.index), ButtonFace::Sunk),
-                               toPixmap(std::move(drawing.sunk), drawing.ratio));
-                m_faces.insert(faceKey(SkinButton(drawing.index), ButtonFace::Normal),
-                               toPixmap(std::move(drawing.normal), drawing.ratio));
+            case Drawing::ButtonFaces: {
+                const auto button = SkinButton(drawing.index);
+                keep(faceKey(button, ButtonFace::Lit), std::move(drawing.lit), drawing.ratio);
+                keep(faceKey(button, ButtonFace::Sunk), std::move(drawing.sunk), drawing.ratio);
+                keep(faceKey(button, ButtonFace::Normal), std::move(drawing.normal), drawing.ratio);
                 break;
+            }
             case Drawing::Picture:
-                m_pictures.insert(drawing.index, toPixmap(std::move(drawing.normal), drawing.ratio));
+                keep(pictureKey(SkinPicture(drawing.index)), std::move(drawing.normal), drawing.ratio);
                 break;
             case Drawing::Glyph:
-                m_dateGlyphs[drawing.index] = toPixmap(std::move(drawing.normal), drawing.ratio);
+                keep(glyphKey(drawing.index), std::move(drawing.normal), drawing.ratio);
                 break;
             }
         }
     }
+    return set;
+}
 
-    // The icon stays a drawing: the desktop asks for it at many sizes, each drawn only when asked for.
-    m_programIcon = QIcon(QStringLiteral(":/assets/icon.svg"));
+QPixmap Skin::atRatio(const QPixmap &pixmap, qreal devicePixelRatio) const
+{
+    const auto place = m_placeByKey.constFind(pixmap.cacheKey());
+    if (pixmap.isNull() || place == m_placeByKey.cend())
+        return pixmap;
+    return pictureSet(devicePixelRatio).value(*place, pixmap);
 }
 
 QSize Skin::buttonSize(SkinButton button)
@@ -344,17 +386,19 @@ int Skin::dateGlyphWidth(int glyphCode)
 
 QPixmap Skin::buttonFace(SkinButton button, ButtonFace face) const
 {
-    return m_faces.value(faceKey(button, face));
+    return pictureSet(m_devicePixelRatio).value(faceKey(button, face));
 }
 
 QPixmap Skin::picture(SkinPicture picture) const
 {
-    return m_pictures.value(int(picture));
+    return pictureSet(m_devicePixelRatio).value(pictureKey(picture));
 }
 
 QPixmap Skin::dateGlyph(int glyphCode) const
 {
-    return m_dateGlyphs.value(glyphCode);
+    if (glyphCode < 0 || glyphCode >= DateGlyphCount)
+        return {};
+    return pictureSet(m_devicePixelRatio).value(glyphKey(glyphCode));
 }
 
 QIcon Skin::programIcon() const

@@ -66,8 +66,9 @@ enum class SkinPicture
 inline constexpr int SkinPictureCount = int(SkinPicture::ScanLine) + 1;
 
 // Loads every picture of the skin once, from the SVG sources compiled in under ":/assets/",
-// rendered at the screen's device pixel ratio so they stay crisp at 1x and 2x. Sizes are logical
-// pixels.
+// rendered at the primary screen's device pixel ratio so they stay crisp at 1x and 2x. A window on a
+// screen of another ratio asks for its pictures again with atRatio(); each further ratio is drawn
+// once, the first time it is asked for. Sizes are logical pixels.
 class Skin final
 {
 public:
@@ -84,10 +85,19 @@ public:
     QPixmap dateGlyph(int glyphCode) const; // code 12, the blank, is a null pixmap
     QIcon programIcon() const;
 
+    // The same picture of the skin drawn for another device pixel ratio; a pixmap that is not one
+    // of the skin's comes back as it is.
+    QPixmap atRatio(const QPixmap &pixmap, qreal devicePixelRatio) const;
+    qreal devicePixelRatio() const { return m_devicePixelRatio; }
+
 private:
+    // Every picture of the skin at one device pixel ratio, by the picture's place in the skin.
+    using PictureSet = QHash<int, QPixmap>;
+    const PictureSet &pictureSet(qreal devicePixelRatio) const;
+    PictureSet drawPictureSet(qreal devicePixelRatio) const;
+
     qreal m_devicePixelRatio;
-    QHash<int, QPixmap> m_faces;
-    QHash<int, QPixmap> m_pictures;
-    QList<QPixmap> m_dateGlyphs;
+    mutable QHash<int, PictureSet> m_sets;   // by the ratio in hundredths
+    mutable QHash<qint64, int> m_placeByKey; // a drawn pixmap's cache key to its place in the skin
     QIcon m_programIcon;
 };

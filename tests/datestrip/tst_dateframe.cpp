@@ -22,6 +22,9 @@ private Q_SLOTS:
     void randomCodesCoverEveryGlyph();
     void descriptions_data();
     void descriptions();
+    void spokenText_data();
+    void spokenText();
+    void spokenTextLeavesBlanksOut();
 };
 
 namespace {
@@ -163,6 +166,31 @@ void TestDateFrame::descriptions()
     QFETCH(QString, description);
     QCOMPARE(dateModeCaption(mode), caption);
     QCOMPARE(dateModeDescription(mode), description);
+}
+
+// What a screen reader reads for the strip: the marks as they look, the blanks left out.
+void TestDateFrame::spokenText_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("month first") << 0 << u"12-13.2026"_s;
+    QTest::newRow("day first") << 1 << u"13.12.2026"_s;
+}
+
+void TestDateFrame::spokenText()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    QCOMPARE(dateFrameText(clockFrame(mode, at(2026, 12, 13, 9, 5))), text);
+}
+
+void TestDateFrame::spokenTextLeavesBlanksOut()
+{
+    DateFrame frame{};
+    frame.fill(GlyphBlank);
+    frame[8] = GlyphDot;
+    frame[9] = 7;
+    QCOMPARE(dateFrameText(frame), u".7"_s);
 }
 
 QTEST_GUILESS_MAIN(TestDateFrame)

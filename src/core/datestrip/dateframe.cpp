@@ -30,6 +30,20 @@ void putDate(DateFrame &frame, int first, int mark, int second, int year)
 
 } // namespace
 
+QString dateFrameText(const DateFrame &frame)
+{
+    QString text;
+    for (const int code : frame) {
+        if (code >= 0 && code <= 9)
+            text += QChar(u'0' + code);
+        else if (code == GlyphDot)
+            text += u'.';
+        else if (code == GlyphDash)
+            text += u'-';
+    }
+    return text;
+}
+
 int unitsDigit(int value)
 {
     const int digit = value % 10;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QString>
 
 #include <array>
 
@@ -27,6 +28,9 @@ int nextDateMode(int dateMode);
 // The frame of the clock modes 0 to 5 for a local date and time. Mode 6 has no clock frame; it is
 // drawn from the random generator (randomframe.h) and gets the mode 0 frame here.
 DateFrame clockFrame(int dateMode, const QDateTime &now);
+
+// The text a frame shows, as a screen reader reads it: "12-13.2026"; blank positions are left out.
+QString dateFrameText(const DateFrame &frame);
 
 // The units digit of a number, 0..9 for negative numbers as well, so that any clock gives valid codes.
 int unitsDigit(int value);

@@ -1,0 +1,37 @@
+#include "app/accessibleinterfaces.h"
+
+#include "datestrip/datestrip.h"
+#include "datestrip/datestripaccessible.h"
+#include "skin/picturebutton.h"
+#include "skin/picturebuttonaccessible.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+// Qt asks for each class of an object, the most derived first, and the factory installed last is
+// asked first. Windows built on a plain QWidget would otherwise be reported as a "filler".
+QAccessibleInterface *skinnedInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PictureButton"))
+        return new PictureButtonAccessible(static_cast<PictureButton *>(object));
+    if (className == QLatin1String("DateStrip"))
+        return new DateStripAccessible(static_cast<DateStrip *>(object));
+    if (className == QLatin1String("QWidget")) {
+        auto *widget = static_cast<QWidget *>(object);
+        if (widget->isWindow())
+            return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(skinnedInterface);
+}

@@ -1,0 +1,226 @@
+#include "app/accessibleinterfaces.h"
+#include "datestrip/datestrip.h"
+#include "forms/lockform.h"
+#include "runningprogram.h"
+#include "skin/focusoutline.h"
+#include "skin/picturebutton.h"
+#include "workflow/protectionform.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+// What a screen reader learns from the program through Qt's accessibility interfaces, and that
+// pressing a button through them does what a click does.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<RunningProgram> m_run;
+
+    static QAccessibleInterface *accessible(QObject *object)
+    {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+        if (!face)
+            qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+        return face;
+    }
+
+    static QStringList actionsOf(QObject *object)
+    {
+        QAccessibleActionInterface *actions = accessible(object)->actionInterface();
+        return actions ? actions->actionNames() : QStringList();
+    }
+
+    static void press(QObject *object)
+    {
+        accessible(object)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+
+    PictureButton *button(const QString &name)
+    {
+        auto *found = m_run->form().findChild<PictureButton *>(name);
+        if (!found)
+            qFatal("no picture button %s", qPrintable(name));
+        return found;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { installAccessibleInterfaces(); }
+    void init()
+    {
+        m_run = std::make_unique<RunningProgram>();
+        QVERIFY(m_run->loaded);
+    }
+    void cleanup() { m_run.reset(); }
+
+    void mainWindowIsAFrameNamedByItsTitle()
+    {
+        QAccessibleInterface *window = accessible(&m_run->form());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Quillbox"));
+    }
+
+    void everyClickablePictureIsANamedPushButton()
+    {
+        QStringList buttons;
+        for (PictureButton *picture : m_run->form().findChildren<PictureButton *>()) {
+            const QString name = picture->objectName();
+            if (!picture->hasClickAction()) {
+                QCOMPARE(accessible(picture)->role(), QAccessible::Graphic);
+                QVERIFY2(!actionsOf(picture).contains(QAccessibleActionInterface::pressAction()),
+                         qPrintable(name));
+                continue;
+            }
+            buttons << name;
+            QAccessibleInterface *face = accessible(picture);
+            QVERIFY2(face->role() == QAccessible::Button, qPrintable(name));
+            QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(name));
+            QVERIFY2(actionsOf(picture).contains(QAccessibleActionInterface::pressAction()),
+                     qPrintable(name));
+        }
+        for (const char *name : {"bt_end", "bt_date", "bt_add", "bt_edit", "bt_del", "bt_lock", "bt_ok",
+                                 "bt_cancel", "title1", "msg_select"})
+            QVERIFY2(buttons.contains(QLatin1String(name)), name);
+        QCOMPARE(accessible(button(QStringLiteral("bt_add")))->text(QAccessible::Name),
+                 QStringLiteral("Add note"));
+        QCOMPARE(accessible(button(QStringLiteral("Image1")))->role(), QAccessible::Graphic);
+    }
+
+    void pressingRunsTheClick_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("date") << QStringLiteral("bt_date");
+        QTest::newRow("add") << QStringLiteral("bt_add");
+        QTest::newRow("help") << QStringLiteral("bt_help");
+    }
+    void pressingRunsTheClick()
+    {
+        QFETCH(QString, name);
+        PictureButton *target = button(name);
+        QSignalSpy clicks(target, &PictureButton::clicked);
+        QSignalSpy secondaryClicks(target, &PictureButton::secondaryClicked);
+        press(target);
+        QTRY_COMPARE(clicks.size(), 1);
+        QCOMPARE(secondaryClicks.size(), 0);
+    }
+
+    void pressedButtonsDoWhatAClickDoes()
+    {
+        const int modeBefore = m_run->program->settings().date_mode;
+        press(button(QStringLiteral("bt_date")));
+        QTRY_COMPARE(m_run->program->settings().date_mode, (modeBefore + 1) % 7);
+
+        // Add opens the editor with its OK and Cancel; Cancel presses close it again.
+        press(button(QStringLiteral("bt_add")));
+        QTRY_VERIFY(m_run->c().Text2->isVisible());
+        QTRY_VERIFY(button(QStringLiteral("bt_cancel"))->isVisible());
+        QTRY_VERIFY(button(QStringLiteral("bt_cancel"))->isEnabled());
+        press(button(QStringLiteral("bt_cancel")));
+        QTRY_VERIFY(!m_run->c().Text2->isVisible());
+    }
+
+    void disabledOrHiddenButtonIgnoresPresses()
+    {
+        PictureButton *add = button(QStringLiteral("bt_add"));
+        QSignalSpy clicks(add, &PictureButton::clicked);
+        add->setEnabled(false);
+        press(add);
+        add->setEnabled(true);
+        PictureButton *view = button(QStringLiteral("bt_view")); // hidden while the notes show
+        QVERIFY(!view->isVisible());
+        QSignalSpy viewClicks(view, &PictureButton::clicked);
+        press(view);
+        QCoreApplication::processEvents();
+        QCOMPARE(clicks.size(), 0);
+        QCOMPARE(viewClicks.size(), 0);
+    }
+
+    void dateStripIsOneLabelWithItsText()
+    {
+        auto *strip = m_run->form().findChild<DateStrip *>();
+        QVERIFY(strip);
+        m_run->program->settings().date_mode = 0;
+        strip->changeDateMode(0);
+        QAccessibleInterface *face = accessible(strip);
+        QCOMPARE(face->role(), QAccessible::StaticText);
+        QCOMPARE(face->childCount(), 0);
+        const QString shown = face->text(QAccessible::Name);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d\\.2024$")).match(shown).hasMatch(),
+                 qPrintable(shown));
+        QCOMPARE(face->text(QAccessible::Value), shown);
+    }
+
+    void textBoxesAreNamed()
+    {
+        for (QWidget *box :
+             {static_cast<QWidget *>(m_run->c().List1), static_cast<QWidget *>(m_run->c().Text1),
+              static_cast<QWidget *>(m_run->c().Text2)})
+            QVERIFY2(!accessible(box)->text(QAccessible::Name).isEmpty(), qPrintable(box->objectName()));
+    }
+
+    void keyboardFocusShowsInTheSkinColour()
+    {
+        Form1 &form = m_run->form();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QListWidget *list = m_run->c().List1;
+        const auto outline = [](QWidget *box) {
+            return box->grab().toImage().pixelColor(0, box->height() / 2);
+        };
+        const QColor unfocused = outline(list);
+        QVERIFY(unfocused != SkinFocusColour);
+
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        QCOMPARE(outline(list), SkinFocusColour);
+        m_run->c().Text1->setFocus();
+        QTRY_VERIFY(!list->hasFocus());
+        QCOMPARE(outline(list), unfocused);
+        QCOMPARE(outline(m_run->c().Text1), SkinFocusColour);
+        // Line edits are outlined by the style, in the highlight colour.
+        QCOMPARE(m_run->c().Text2->palette().color(QPalette::Highlight), SkinFocusColour);
+    }
+
+    void dialogControlsAreNamed_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::newRow("search") << int(ProtectionForm::Search);
+        QTest::newRow("lock") << int(ProtectionForm::Lock);
+        QTest::newRow("password change") << int(ProtectionForm::PasswordChange);
+    }
+    void dialogControlsAreNamed()
+    {
+        QFETCH(int, form);
+        LockForm dialog(m_run->form().skin(), m_run->form().frameOptions(), &m_run->form());
+        const ProtectionFormLook look = protectionFormLook(ProtectionForm(form), false, QString());
+        dialog.prepare(look);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        QAccessibleInterface *window = accessible(&dialog);
+        QVERIFY(window->role() == QAccessible::Dialog || window->role() == QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), look.windowTitle);
+        for (int k = 0; k < dialog.shownBoxes(); ++k)
+            QCOMPARE(accessible(dialog.box(k))->text(QAccessible::Name), look.boxCaptions.at(k));
+        for (QCheckBox *check : dialog.findChildren<QCheckBox *>()) {
+            if (check->isVisible())
+                QVERIFY2(!accessible(check)->text(QAccessible::Name).isEmpty(),
+                         qPrintable(check->objectName()));
+        }
+
+        for (QWidget *control : dialog.findChildren<QWidget *>())
+            QCOMPARE(control->palette().color(QPalette::Highlight), SkinFocusColour);
+
+        QSignalSpy ok(&dialog, &DialogFrame::okRequested);
+        QCOMPARE(accessible(dialog.okButton())->role(), QAccessible::Button);
+        QCOMPARE(accessible(dialog.okButton())->text(QAccessible::Name), QStringLiteral("OK"));
+        press(dialog.okButton());
+        QTRY_COMPARE(ok.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

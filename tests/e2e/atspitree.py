@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Reads the running Quillbox through AT-SPI, as a screen reader does.
+
+  atspitree.py dump          one line per element: depth, role, name, actions, "showing"
+  atspitree.py press NAME    runs the "press" action of the push button named NAME
+Exit status 3: the program is not (yet) on the accessibility bus.
+"""
+import sys
+
+import pyatspi
+
+
+def program():
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.name == "quillbox":
+            return application
+    return None
+
+
+def actions_of(element):
+    try:
+        action = element.queryAction()
+    except NotImplementedError:
+        return []
+    # The bus gives the names as the toolkit words them ("Press"); screen readers match them as words.
+    return [action.getName(i).lower() for i in range(action.nActions)]
+
+
+def walk(element, depth):
+    yield depth, element
+    for child in element:
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def main():
+    application = program()
+    if application is None:
+        return 3
+    if sys.argv[1] == "dump":
+        for depth, element in walk(application, 0):
+            showing = "showing" if element.getState().contains(pyatspi.STATE_SHOWING) else ""
+            print(f"{depth}|{element.getRoleName()}|{element.name}|{','.join(actions_of(element))}|{showing}")
+        return 0
+    for _, element in walk(application, 0):
+        if element.getRole() == pyatspi.ROLE_PUSH_BUTTON and element.name == sys.argv[2]:
+            names = actions_of(element)
+            if "press" in names:
+                return 0 if element.queryAction().doAction(names.index("press")) else 1
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
