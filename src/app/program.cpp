@@ -5,6 +5,7 @@
 #include "forms/form1.h"
 #include "forms/startform.h"
 #include "hide/hidemode.h"
+#include "panels/sidepanels.h"
 #include "seams/clock.h"
 #include "seams/messageboxes.h"
 #include "seams/randomsource.h"
@@ -79,6 +80,7 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
     m_hideMode = std::make_unique<HideMode>(*this);
     m_protection = std::make_unique<ProtectionDialog>(*this);
     m_keys = std::make_unique<MainKeyHandler>(*this, *m_protection);
+    m_sidePanels = std::make_unique<SidePanels>(*this);
     wireActions();
 }
 
@@ -86,6 +88,7 @@ void Program::wireActions()
 {
     NoteWorkflow::Hooks workflowHooks;
     workflowHooks.openProtectionDialog = [this] { m_protection->openProtectionDialog(); };
+    m_sidePanels->addWorkflowHooks(workflowHooks);
     m_noteWorkflow->setHooks(workflowHooks);
     m_listOrdering->setMenuHooks(
         {[this] { m_noteWorkflow->Edit(); }, [this] { m_protection->openSearch(); }, {}});

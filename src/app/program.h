@@ -24,6 +24,7 @@ class NoteWorkflow;
 class Shutdown;
 class MainKeyHandler;
 class ProtectionDialog;
+class SidePanels;
 class Skin;
 class StartForm;
 
@@ -58,6 +59,7 @@ public:
     HideMode &hideMode() { return *m_hideMode; }
     ProtectionDialog &protection() { return *m_protection; }
     MainKeyHandler &keys() { return *m_keys; }
+    SidePanels &sidePanels() { return *m_sidePanels; }
 
     void playSoundEvent(SoundEvent event) { m_sounds.playSoundEvent(event); }
     // Writes quillbox.ini from memory: the settings, the two screen fonts as the controls hold them,
@@ -107,5 +109,6 @@ private:
     std::unique_ptr<HideMode> m_hideMode;
     std::unique_ptr<ProtectionDialog> m_protection;
     std::unique_ptr<MainKeyHandler> m_keys;
+    std::unique_ptr<SidePanels> m_sidePanels;
     bool m_ending = false;
 };
