@@ -6,6 +6,7 @@
 #include "forms/form1.h"
 #include "forms/startform.h"
 #include "hide/hidemode.h"
+#include "panels/sidepanels.h"
 #include "seams/clock.h"
 #include "seams/messageboxes.h"
 #include "seams/randomsource.h"
@@ -88,6 +89,7 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
     m_minimizeAndTray = std::make_unique<MinimizeAndTray>(*this);
     m_noteProperties = std::make_unique<NoteProperties>(*this);
     m_notePrinting = std::make_unique<NotePrinting>(*this);
+    m_sidePanels = std::make_unique<SidePanels>(*this);
     wireActions();
     wireSecondaryCommands();
 }
@@ -96,6 +98,7 @@ void Program::wireActions()
 {
     NoteWorkflow::Hooks workflowHooks;
     workflowHooks.openProtectionDialog = [this] { m_protection->openProtectionDialog(); };
+    m_sidePanels->addWorkflowHooks(workflowHooks);
     m_noteWorkflow->setHooks(workflowHooks);
     m_listOrdering->setMenuHooks({[this] { m_noteWorkflow->Edit(); }, [this] { m_protection->openSearch(); },
                                   [this] { m_noteProperties->ShowNoteProperties(); }});

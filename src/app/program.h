@@ -27,6 +27,7 @@ class MinimizeAndTray;
 class NotePrinting;
 class NoteProperties;
 class ProtectionDialog;
+class SidePanels;
 class Skin;
 class StartForm;
 
@@ -64,6 +65,7 @@ public:
     MinimizeAndTray &minimizeAndTray() { return *m_minimizeAndTray; }
     NoteProperties &noteProperties() { return *m_noteProperties; }
     NotePrinting &notePrinting() { return *m_notePrinting; }
+    SidePanels &sidePanels() { return *m_sidePanels; }
 
     void playSoundEvent(SoundEvent event) { m_sounds.playSoundEvent(event); }
     // Writes quillbox.ini from memory: the settings, the two screen fonts as the controls hold them,
@@ -120,5 +122,6 @@ private:
     std::unique_ptr<MinimizeAndTray> m_minimizeAndTray;
     std::unique_ptr<NoteProperties> m_noteProperties;
     std::unique_ptr<NotePrinting> m_notePrinting;
+    std::unique_ptr<SidePanels> m_sidePanels;
     bool m_ending = false;
 };

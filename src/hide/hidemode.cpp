@@ -65,8 +65,10 @@ HideModeHooks HideMode::windowHooks()
         c.bt_hide->setVisible(!hidden);
         c.bt_view->setVisible(hidden);
     };
-    // The options, quick help and about panels open over hidden notes once they exist; until then
-    // leaving the animation for them leaves the area empty.
+    hooks.openPanel = [this](int action) {
+        if (m_openPanel)
+            m_openPanel(action);
+    };
     return hooks;
 }
 

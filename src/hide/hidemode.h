@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class HideCanvas;
 class Program;
 
@@ -35,6 +37,9 @@ public:
     // settings ask for them.
     void startWithWindow(bool hideAtStart);
 
+    // Opens the side panel that leaving the animation was for: 2 options, 3 quick help, 4 about.
+    void setOpenPanelHook(std::function<void(int action)> open) { m_openPanel = std::move(open); }
+
     HideModeDriver &driver() { return m_driver; }
     HideCanvas &canvas() { return *m_canvas; }
     TitleScan &titleScan() { return m_scan; }
@@ -48,4 +53,5 @@ private:
     AnimationPlayer m_player;
     HideModeDriver m_driver;
     TitleScan m_scan;
+    std::function<void(int action)> m_openPanel;
 };

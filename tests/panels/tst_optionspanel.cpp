@@ -1,0 +1,436 @@
+#include "../datestrip/framestring.h"
+#include "datestrip/datemodetexts.h"
+#include "datestrip/datestrip.h"
+#include "panels/sidepanels.h"
+#include "runningprogram.h"
+#include "settings/listprint.h"
+#include "skin/motion.h"
+#include "skin/picturebutton.h"
+#include "sound/soundtable.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString OkSound = u"/sounds/ok.wav"_s;
+const QString CancelSound = u"/sounds/cancel.wav"_s;
+const QString OptionSound = u"/sounds/option.wav"_s;
+
+const QString FullScreenNotice =
+    u"Change to Full Screen Mode will not take effect until you restart Quillbox program.\n\n"
+    "Do you want this message to be displayed in the future?"_s;
+
+struct FontDialogCall
+{
+    FontTarget target;
+    PendingFont before;
+};
+
+} // namespace
+
+class TestOptionsPanel final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void eachBoxIsStoredUnderItsOwnKey_data();
+    void eachBoxIsStoredUnderItsOwnKey();
+    void okAppliesEveryChoiceAndTheyOutliveARestart();
+    void cancelAbandonsEverything();
+    void panelLoadsTheSettingsWithoutRunningTheBoxRules();
+    void fullScreenNoticeUntilTheUserDeclinesIt();
+    void changeSoundsFollowsTheSoundEffectBox();
+    void okSoundFollowsTheTickedBoxNotTheSavedOption();
+    void dateChoicesShowTheirDescriptionsOnly();
+
+private:
+    RunningProgram &start(const QByteArray &options = "sound_on=yes\r\n");
+    QByteArray iniBytes() const;
+    QByteArray baseline();
+    QCheckBox *box(OptionBox which) const;
+    void openPanel();
+    void pressOk();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<RunningProgram> m_running;
+};
+
+void TestOptionsPanel::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestOptionsPanel::cleanup()
+{
+    m_running.reset();
+}
+
+RunningProgram &TestOptionsPanel::start(const QByteArray &options)
+{
+    QFile settings(dataDirOf(*m_dir) + u"quillbox.ini"_s);
+    if (settings.open(QIODevice::WriteOnly)) {
+        settings.write("[Options]\r\nfull_screen1=yes\r\n" + options + "[Sound Events]\r\nsound_file12=" +
+                       OptionSound.toUtf8() + "\r\nsound_file23=" + OkSound.toUtf8() +
+                       "\r\nsound_file24=" + CancelSound.toUtf8() + "\r\n");
+    }
+    settings.close();
+    m_running = std::make_unique<RunningProgram>(dataDirOf(*m_dir));
+    return *m_running;
+}
+
+QByteArray TestOptionsPanel::iniBytes() const
+{
+    QFile file(dataDirOf(*m_dir) + u"quillbox.ini"_s);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The settings file as the program writes it from its present state.
+QByteArray TestOptionsPanel::baseline()
+{
+    if (!m_running->program->WriteSettingsFile().ok)
+        return {};
+    return iniBytes();
+}
+
+QCheckBox *TestOptionsPanel::box(OptionBox which) const
+{
+    return m_running->form().findChild<QCheckBox *>(u"op_check_%1"_s.arg(int(which)));
+}
+
+void TestOptionsPanel::openPanel()
+{
+    QTest::mouseClick(m_running->c().bt_op, Qt::LeftButton);
+    QCOMPARE(m_running->program->noteArea().panelMode, PanelMode::Options);
+}
+
+void TestOptionsPanel::pressOk()
+{
+    QTest::mouseClick(m_running->c().bt_ok, Qt::LeftButton);
+    QCOMPARE(m_running->program->noteArea().panelMode, PanelMode::Notes);
+}
+
+void TestOptionsPanel::eachBoxIsStoredUnderItsOwnKey_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("Animation Effect") << 0 << "ani_on=no\r\n"_ba
+                                      << "ani_on=yes\r\n"_ba;
+    QTest::newRow("Hide-Notes Animation") << 1 << "hide_ani=yes\r\n"_ba
+                                          << "hide_ani=no\r\n"_ba;
+    QTest::newRow("Hide Notes when Started") << 2 << "hide_start=no\r\n"_ba
+                                             << "hide_start=yes\r\n"_ba;
+    QTest::newRow("Minimize to Tray") << 3 << "min_tray=no\r\n"_ba
+                                      << "min_tray=yes\r\n"_ba;
+    QTest::newRow("Minimized when Started") << 4 << "min_start=no\r\n"_ba
+                                            << "min_start=yes\r\n"_ba;
+    QTest::newRow("Sound Effect") << 5 << "sound_on=yes\r\n"_ba
+                                  << "sound_on=no\r\n"_ba;
+    QTest::newRow("Full Screen Mode") << 6 << "full_screen=no\r\n"_ba
+                                      << "full_screen=yes\r\n"_ba;
+    QTest::newRow("Drag on Background") << 7 << "drag_background=yes\r\n"_ba
+                                        << "drag_background=no\r\n"_ba;
+    QTest::newRow("Recall Last Location") << 8 << "last_location=no\r\n"_ba
+                                          << "last_location=yes\r\n"_ba;
+}
+
+void TestOptionsPanel::eachBoxIsStoredUnderItsOwnKey()
+{
+    QFETCH(int, box);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    RunningProgram &running = start("sound_on=yes\r\nhide_ani=yes\r\ndrag_background=yes\r\n");
+    QVERIFY(running.loaded);
+    const QByteArray old = baseline();
+    QVERIFY(old.contains("\r\n" + before));
+
+    openPanel();
+    QCheckBox *check = this->box(OptionBox(box));
+    QVERIFY(check);
+    QTest::mouseClick(check, Qt::LeftButton);
+    pressOk();
+
+    QByteArray expected = old;
+    if (OptionBox(box) == OptionBox::LastLocation) {
+        const QPoint position = running.form().positionTwips();
+        after += "last_x=" + listPrintNumber(float(position.x())).toUtf8() +
+                 "\r\nlast_y=" + listPrintNumber(float(position.y())).toUtf8() + "\r\n";
+    }
+    expected.replace("\r\n" + before, "\r\n" + after);
+    QCOMPARE(iniBytes(), expected);
+}
+
+void TestOptionsPanel::okAppliesEveryChoiceAndTheyOutliveARestart()
+{
+    RunningProgram &running = start();
+    QVERIFY(running.loaded);
+    const Form1Controls &c = running.c();
+    QList<FontDialogCall> fontCalls;
+    int soundDialogs = 0;
+    OptionsPanel &panel = running.program->sidePanels().options();
+    panel.setHooks({[&](FontTarget target, PendingFonts &fonts) {
+                        fontCalls.append({target, fonts[std::size_t(target)]});
+                        fonts[std::size_t(target)] =
+                            target == FontTarget::NoteList      ? PendingFont{u"DejaVu Serif"_s, 14}
+                            : target == FontTarget::NoteContent ? PendingFont{u"DejaVu Sans Mono"_s, 11}
+                                                                : PendingFont{u"DejaVu Sans"_s, 12};
+                    },
+                    {},
+                    [&](SoundTable &sounds) {
+                        ++soundDialogs;
+                        QCOMPARE(sounds.file(SoundEvent::OkButton, SoundTable::Column::Working), OkSound);
+                        sounds.setFile(SoundEvent::HideNote, SoundTable::Column::Working,
+                                       u"/sounds/hide.wav"_s);
+                    }});
+    const QFont listFontBefore = c.List1->font();
+
+    openPanel();
+    QTest::mouseClick(box(OptionBox::MinimizeToTray), Qt::LeftButton);
+    QTest::mouseClick(box(OptionBox::DragBackground), Qt::LeftButton);
+    QTest::mouseClick(running.form().findChild<QRadioButton *>(u"op_date_3"_s), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(running.form().findChild<QPushButton *>(u"FontCommand_%1"_s.arg(i)),
+                          Qt::LeftButton);
+    QTest::mouseClick(running.form().findChild<QPushButton *>(u"Command3"_s), Qt::LeftButton);
+
+    QCOMPARE(fontCalls.size(), 3);
+    QCOMPARE(fontCalls[0].target, FontTarget::NoteList);
+    QCOMPARE(fontCalls[0].before,
+             (PendingFont{listFontBefore.family(), int(std::nearbyint(listFontBefore.pointSizeF()))}));
+    QCOMPARE(fontCalls[1].target, FontTarget::NoteContent);
+    QCOMPARE(fontCalls[2].target, FontTarget::Printing);
+    QCOMPARE(fontCalls[2].before, (PendingFont{u"MS Sans Serif"_s, 8}));
+    QCOMPARE(soundDialogs, 1);
+
+    pressOk();
+    // The OK sound is the panel's working one, played before anything is applied.
+    QCOMPARE(running.fakes.soundPlayer.played.last(), OkSound);
+    QVERIFY(running.fakes.trayIcon.shown);
+    QCOMPARE(running.fakes.trayIcon.lastToolTip, u"Quillbox - "_s + running.directory());
+    const Settings &settings = running.program->settings();
+    QVERIFY(settings.min_tray);
+    QVERIFY(!settings.drag_background);
+    QVERIFY(!running.form().frameOptions().dragBackground);
+    QCOMPARE(settings.date_mode, 3);
+    QCOMPARE(frameString(running.program->dateStrip().shownFrame()), u" 2024.1503"_s);
+    QCOMPARE(c.List1->font().pointSize(), 14);
+    QCOMPARE(c.Text1->font().pointSize(), 11);
+    QCOMPARE(settings.font_name2, u"DejaVu Sans"_s);
+    QCOMPARE(settings.font_size2, 12);
+    // The list is fitted to the upper bar again and as wide as the content box.
+    const Motion &motion = running.program->motion();
+    const QRect bar = motion.geometryTwips(c.h_bar1);
+    QCOMPARE(c.List1->height(),
+             running.form().twipsScale().toPixelsY(bar.top() - motion.geometryTwips(c.panel1).top() +
+                                                   intPart(bar.height() / 2.0) - 1));
+    QCOMPARE(c.List1->width(), c.Text1->width());
+    QCOMPARE(running.program->soundTable().file(SoundEvent::HideNote), u"/sounds/hide.wav"_s);
+    QVERIFY(running.program->soundTable().file(SoundEvent::HideNote, SoundTable::Column::Working).isEmpty());
+
+    const QByteArray ini = iniBytes();
+    for (const QByteArray &line :
+         {"\r\nmin_tray=yes\r\n"_ba, "\r\ndrag_background=no\r\n"_ba, "\r\ndate_mode= 3 \r\n"_ba,
+          "\r\nfont_name2=DejaVu Sans\r\nfont_size2= 12 \r\n"_ba, "\r\nsound_file10=/sounds/hide.wav\r\n"_ba,
+          "\r\nfont_size= 14 \r\n"_ba, "\r\nfont_size1= 11 \r\n"_ba})
+        QVERIFY2(ini.contains(line), line.constData());
+
+    // A second OK with the tray box unticked takes the icon away at once.
+    openPanel();
+    QTest::mouseClick(box(OptionBox::MinimizeToTray), Qt::LeftButton);
+    pressOk();
+    QVERIFY(!running.fakes.trayIcon.shown);
+    openPanel();
+    QTest::mouseClick(box(OptionBox::MinimizeToTray), Qt::LeftButton);
+    pressOk();
+
+    // What was applied is what the next start reads.
+    m_running.reset();
+    m_running = std::make_unique<RunningProgram>(dataDirOf(*m_dir));
+    QVERIFY(m_running->loaded);
+    const Settings &read = m_running->program->settings();
+    QVERIFY(read.min_tray);
+    QVERIFY(!read.drag_background);
+    QCOMPARE(read.date_mode, 3);
+    QCOMPARE(read.font_name2, u"DejaVu Sans"_s);
+    QCOMPARE(m_running->c().List1->font().pointSize(), 14);
+    QCOMPARE(m_running->program->soundTable().file(SoundEvent::HideNote), u"/sounds/hide.wav"_s);
+}
+
+void TestOptionsPanel::cancelAbandonsEverything()
+{
+    RunningProgram &running = start();
+    QVERIFY(running.loaded);
+    const Form1Controls &c = running.c();
+    OptionsPanel &panel = running.program->sidePanels().options();
+    bool reset = false;
+    panel.setHooks({[](FontTarget target, PendingFonts &fonts) {
+                        fonts[std::size_t(target)] = {u"DejaVu Serif"_s, 30};
+                    },
+                    [&](PendingFonts &fonts) {
+                        reset = true;
+                        fonts.fill({u"MS Sans Serif"_s, 8});
+                    },
+                    [](SoundTable &sounds) {
+                        sounds.setFile(SoundEvent::OkButton, SoundTable::Column::Working,
+                                       u"/sounds/other.wav"_s);
+                    }});
+    const QByteArray before = baseline();
+    const Settings settingsBefore = running.program->settings();
+    const QFont listFont = c.List1->font();
+    const QFont contentFont = c.Text1->font();
+    const QSize listSize = c.List1->size();
+
+    openPanel();
+    for (int i = 0; i < OptionBoxCount; ++i) {
+        if (OptionBox(i) != OptionBox::FullScreen)
+            QTest::mouseClick(box(OptionBox(i)), Qt::LeftButton);
+    }
+    QTest::mouseClick(box(OptionBox::Sound), Qt::LeftButton); // ticked again, so the sound dialog opens
+    QTest::mouseClick(running.form().findChild<QRadioButton *>(u"op_date_6"_s), Qt::LeftButton);
+    QTest::mouseClick(running.form().findChild<QPushButton *>(u"FontCommand_0"_s), Qt::LeftButton);
+    QTest::mouseClick(running.form().findChild<QPushButton *>(u"op_fontdefault"_s), Qt::LeftButton);
+    QTest::mouseClick(running.form().findChild<QPushButton *>(u"FontCommand_1"_s), Qt::LeftButton);
+    QTest::mouseClick(running.form().findChild<QPushButton *>(u"Command3"_s), Qt::LeftButton);
+    QVERIFY(reset);
+    running.fakes.soundPlayer.played.clear();
+
+    QTest::mouseClick(c.bt_cancel, Qt::LeftButton);
+    QCOMPARE(running.program->noteArea().panelMode, PanelMode::Notes);
+    // The saved option and files play the Cancel sound.
+    QCOMPARE(running.fakes.soundPlayer.played, QStringList{CancelSound});
+    QCOMPARE(iniBytes(), before);
+    QCOMPARE(running.program->settings(), settingsBefore);
+    QCOMPARE(c.List1->font(), listFont);
+    QCOMPARE(c.Text1->font(), contentFont);
+    QCOMPARE(c.List1->size(), listSize);
+    QCOMPARE(running.program->soundTable().file(SoundEvent::OkButton), OkSound);
+    QVERIFY(!running.fakes.trayIcon.shown);
+
+    // The next opening loads everything afresh.
+    openPanel();
+    QVERIFY(!box(OptionBox::HideAtStart)->isChecked());
+    QVERIFY(box(OptionBox::Sound)->isChecked());
+    QVERIFY(running.form().findChild<QRadioButton *>(u"op_date_0"_s)->isChecked());
+    QCOMPARE(panel.pendingFonts()[0],
+             (PendingFont{listFont.family(), int(std::nearbyint(listFont.pointSizeF()))}));
+    QCOMPARE(panel.pendingFonts()[2], (PendingFont{u"MS Sans Serif"_s, 8}));
+    QCOMPARE(running.program->soundTable().file(SoundEvent::OkButton, SoundTable::Column::Working), OkSound);
+    QTest::keyClick(running.form().windowHandle(), Qt::Key_Escape);
+    QCOMPARE(iniBytes(), before);
+}
+
+void TestOptionsPanel::panelLoadsTheSettingsWithoutRunningTheBoxRules()
+{
+    RunningProgram &running = start("sound_on=no\r\nfull_screen=yes\r\nmin_start=yes\r\ndate_mode=4\r\n");
+    QVERIFY(running.loaded);
+    openPanel();
+    // Animation is off in the running program; hide animation and dragging are on by default.
+    const std::array<bool, OptionBoxCount> expected{false, true, false, false, true,
+                                                    false, true, true,  false};
+    for (int i = 0; i < OptionBoxCount; ++i)
+        QCOMPARE(box(OptionBox(i))->isChecked(), expected[std::size_t(i)]);
+    QVERIFY(running.fakes.messageBoxes.requests.isEmpty());
+    QVERIFY(!running.form().findChild<QPushButton *>(u"Command3"_s)->isEnabled());
+    QVERIFY(running.form().findChild<QRadioButton *>(u"op_date_4"_s)->isChecked());
+    QCOMPARE(running.form().findChild<QLabel *>(u"DLabel"_s)->text(), dateModeDescription(4));
+}
+
+void TestOptionsPanel::fullScreenNoticeUntilTheUserDeclinesIt()
+{
+    RunningProgram &running = start();
+    QVERIFY(running.loaded);
+    openPanel();
+    running.fakes.messageBoxes.answers = {MessageAnswer::Yes, MessageAnswer::No};
+    QTest::mouseClick(box(OptionBox::FullScreen), Qt::LeftButton);
+    QTest::mouseClick(box(OptionBox::FullScreen), Qt::LeftButton);
+    QTest::mouseClick(box(OptionBox::FullScreen), Qt::LeftButton);
+    QCOMPARE(running.fakes.messageBoxes.requests.size(), 2);
+    const MessageBoxRequest &notice = running.fakes.messageBoxes.requests.first();
+    QCOMPARE(notice.title, u"Quillbox: Options"_s);
+    QCOMPARE(notice.text, FullScreenNotice);
+    QCOMPARE(notice.icon, MessageIcon::Information);
+    QCOMPARE(notice.buttons, MessageButtons::YesNo);
+    const bool fullScreenLayout = running.form().isFullScreenLayout();
+    pressOk();
+    // The layout changes only at the next start.
+    QCOMPARE(running.form().isFullScreenLayout(), fullScreenLayout);
+    const QByteArray ini = iniBytes();
+    QVERIFY(ini.contains("\r\nfull_screen=yes\r\nfull_screen1=no\r\n"));
+
+    m_running.reset();
+    m_running = std::make_unique<RunningProgram>(dataDirOf(*m_dir));
+    QVERIFY(m_running->loaded);
+    QVERIFY(!m_running->program->settings().full_screen1);
+    openPanel();
+    QTest::mouseClick(box(OptionBox::FullScreen), Qt::LeftButton);
+    QVERIFY(m_running->fakes.messageBoxes.requests.isEmpty());
+}
+
+void TestOptionsPanel::changeSoundsFollowsTheSoundEffectBox()
+{
+    RunningProgram &running = start();
+    QVERIFY(running.loaded);
+    int opened = 0;
+    running.program->sidePanels().options().setHooks({{}, {}, [&](SoundTable &) { ++opened; }});
+    openPanel();
+    auto *changeSounds = running.form().findChild<QPushButton *>(u"Command3"_s);
+    QCOMPARE(changeSounds->text(), u"C&hange Sounds"_s);
+    QVERIFY(changeSounds->isEnabled());
+    QTest::mouseClick(box(OptionBox::Sound), Qt::LeftButton);
+    QVERIFY(!changeSounds->isEnabled());
+    QTest::mouseClick(changeSounds, Qt::LeftButton);
+    QCOMPARE(opened, 0);
+    QTest::keyClick(box(OptionBox::Sound), Qt::Key_Space);
+    QVERIFY(changeSounds->isEnabled());
+    QTest::mouseClick(changeSounds, Qt::LeftButton);
+    QCOMPARE(opened, 1);
+}
+
+void TestOptionsPanel::okSoundFollowsTheTickedBoxNotTheSavedOption()
+{
+    RunningProgram &running = start();
+    QVERIFY(running.loaded);
+    openPanel();
+    QCOMPARE(running.fakes.soundPlayer.played.last(), OptionSound);
+    QTest::mouseClick(box(OptionBox::Sound), Qt::LeftButton);
+    running.fakes.soundPlayer.played.clear();
+    pressOk();
+    QVERIFY(running.fakes.soundPlayer.played.isEmpty());
+    QVERIFY(!running.program->settings().sound_on);
+
+    // Ticked again while the saved option is off: OK plays the panel's OK sound.
+    openPanel();
+    QTest::mouseClick(box(OptionBox::Sound), Qt::LeftButton);
+    pressOk();
+    QCOMPARE(running.fakes.soundPlayer.played, QStringList{OkSound});
+}
+
+void TestOptionsPanel::dateChoicesShowTheirDescriptionsOnly()
+{
+    RunningProgram &running = start("date_mode=1\r\n");
+    QVERIFY(running.loaded);
+    openPanel();
+    auto *description = running.form().findChild<QLabel *>(u"DLabel"_s);
+    QCOMPARE(description->text(), dateModeDescription(1));
+    for (int i = 0; i < 7; ++i) {
+        auto *choice = running.form().findChild<QRadioButton *>(u"op_date_%1"_s.arg(i));
+        QCOMPARE(choice->text(), dateModeCaption(i));
+        QTest::mouseClick(choice, Qt::LeftButton);
+        QCOMPARE(description->text(), dateModeDescription(i));
+        QCOMPARE(running.program->settings().date_mode, 1);
+    }
+}
+
+QTEST_MAIN(TestOptionsPanel)
+#include "tst_optionspanel.moc"
