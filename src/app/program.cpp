@@ -4,6 +4,7 @@
 #include "app/shutdown.h"
 #include "datestrip/datestrip.h"
 #include "forms/form1.h"
+#include "fonts/fontdialog.h"
 #include "forms/startform.h"
 #include "hide/hidemode.h"
 #include "panels/sidepanels.h"
@@ -18,6 +19,7 @@
 #include "skin/noteareatransitions.h"
 #include "skin/picturebutton.h"
 #include "skin/skin.h"
+#include "sound/sounddialog.h"
 #include "startup/directoryexposure.h"
 #include "startup/startupreport.h"
 #include "workflow/listordering.h"
@@ -90,6 +92,8 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
     m_noteProperties = std::make_unique<NoteProperties>(*this);
     m_notePrinting = std::make_unique<NotePrinting>(*this);
     m_sidePanels = std::make_unique<SidePanels>(*this);
+    m_fontDialog = std::make_unique<FontDialog>(*this);
+    m_soundDialog = std::make_unique<SoundDialog>(*this);
     wireActions();
     wireSecondaryCommands();
 }
@@ -99,6 +103,10 @@ void Program::wireActions()
     NoteWorkflow::Hooks workflowHooks;
     workflowHooks.openProtectionDialog = [this] { m_protection->openProtectionDialog(); };
     m_sidePanels->addWorkflowHooks(workflowHooks);
+    m_sidePanels->options().setHooks(
+        {[this](FontTarget target, PendingFonts &fonts) { m_fontDialog->open(target, fonts); },
+         [this](PendingFonts &fonts) { m_fontDialog->resetAll(fonts); },
+         [this](SoundTable &sounds) { m_soundDialog->open(sounds); }});
     m_noteWorkflow->setHooks(workflowHooks);
     m_listOrdering->setMenuHooks({[this] { m_noteWorkflow->Edit(); }, [this] { m_protection->openSearch(); },
                                   [this] { m_noteProperties->ShowNoteProperties(); }});

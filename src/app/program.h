@@ -15,6 +15,7 @@
 #include <memory>
 
 class DateStrip;
+class FontDialog;
 class Form1;
 class HideMode;
 class ListOrdering;
@@ -29,6 +30,7 @@ class NoteProperties;
 class ProtectionDialog;
 class SidePanels;
 class Skin;
+class SoundDialog;
 class StartForm;
 
 // The running program: the state every action of the main window shares, and the main window
@@ -123,5 +125,7 @@ private:
     std::unique_ptr<NoteProperties> m_noteProperties;
     std::unique_ptr<NotePrinting> m_notePrinting;
     std::unique_ptr<SidePanels> m_sidePanels;
+    std::unique_ptr<FontDialog> m_fontDialog;
+    std::unique_ptr<SoundDialog> m_soundDialog;
     bool m_ending = false;
 };
