@@ -1,11 +1,11 @@
 #include "panels/optionspanel.h"
 
+#include "app/minimizeandtray.h"
 #include "app/program.h"
 #include "datestrip/datemodetexts.h"
 #include "datestrip/datestrip.h"
 #include "forms/form1.h"
 #include "seams/messageboxes.h"
-#include "seams/trayicon.h"
 #include "skin/motion.h"
 #include "skin/picturebutton.h"
 #include "skin/sidepanelmotion.h"
@@ -152,9 +152,9 @@ void OptionsPanel::applyOptions()
     const OptionChoices chosen = choices();
     const bool trayWanted = chosen.box(OptionBox::MinimizeToTray);
     if (!trayWanted && settings.min_tray)
-        m_program.services().trayIcon.hide();
+        m_program.minimizeAndTray().RemoveTrayIcon();
     else if (trayWanted && !settings.min_tray)
-        m_program.services().trayIcon.show(QStringLiteral("Quillbox - ") + m_program.dataDirectory());
+        m_program.minimizeAndTray().AddTrayIcon();
 
     applyOptionChoices(chosen, settings);
     FrameOptions &frame = m_program.form().frameOptions();
