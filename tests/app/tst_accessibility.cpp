@@ -170,16 +170,17 @@ private Q_SLOTS:
         const auto outline = [](QWidget *box) {
             return box->grab().toImage().pixelColor(0, box->height() / 2);
         };
+        // The list has the focus at start; the content box takes it away.
+        m_run->c().Text1->setFocus();
+        QTRY_VERIFY(!list->hasFocus());
         const QColor unfocused = outline(list);
         QVERIFY(unfocused != SkinFocusColour);
+        QCOMPARE(outline(m_run->c().Text1), SkinFocusColour);
 
         list->setFocus();
         QTRY_VERIFY(list->hasFocus());
         QCOMPARE(outline(list), SkinFocusColour);
-        m_run->c().Text1->setFocus();
-        QTRY_VERIFY(!list->hasFocus());
-        QCOMPARE(outline(list), unfocused);
-        QCOMPARE(outline(m_run->c().Text1), SkinFocusColour);
+        QVERIFY(outline(m_run->c().Text1) != SkinFocusColour);
         // Line edits are outlined by the style, in the highlight colour.
         QCOMPARE(m_run->c().Text2->palette().color(QPalette::Highlight), SkinFocusColour);
     }
