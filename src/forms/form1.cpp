@@ -155,7 +155,7 @@ void Form1::buildSideColumn()
     c.bt_op = mainButton(this, "bt_op", SkinButton::Op, OpCode, tr("Options"),
                          tr("Opens the options; right click opens the desktop settings"));
     c.bt_help = mainButton(this, "bt_help", SkinButton::Help, HelpCode, tr("Help"),
-                           tr("Shows the quick help; right click opens the manual"));
+                           tr("Shows the quick help; right click opens your home folder"));
     c.bt_about = mainButton(this, "bt_about", SkinButton::About, AboutCode, tr("About"),
                             tr("Shows the about text; right click opens the desktop folder"));
     c.bt_about->setProperty("tag", QStringLiteral("0"));

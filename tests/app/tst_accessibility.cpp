@@ -81,8 +81,9 @@ private Q_SLOTS:
             QVERIFY2(actionsOf(picture).contains(QAccessibleActionInterface::pressAction()),
                      qPrintable(name));
         }
-        for (const char *name : {"bt_end", "bt_date", "bt_add", "bt_edit", "bt_del", "bt_lock", "bt_ok",
-                                 "bt_cancel", "title1", "msg_select"})
+        for (const char *name :
+             {"bt_end", "bt_date", "bt_add", "bt_edit", "bt_del", "bt_lock", "bt_ok", "bt_cancel", "title1",
+              "msg_select", "bt_print", "bt_content", "bt_op", "bt_help", "bt_about", "bt_min"})
             QVERIFY2(buttons.contains(QLatin1String(name)), name);
         QCOMPARE(accessible(button(QStringLiteral("bt_add")))->text(QAccessible::Name),
                  QStringLiteral("Add note"));

@@ -115,9 +115,9 @@ private Q_SLOTS:
         const QStringList shown = elements(tree.lines);
         QVERIFY2(shown.contains(QStringLiteral("frame|Quillbox||showing")),
                  qPrintable(tree.lines.join(u'\n')));
-        // The buttons whose clicks run a command; the others are still pictures.
         for (const char *button :
-             {"Exit", "Date display", "Hide notes", "Add note", "Edit note", "Delete note", "Lock note"})
+             {"Exit", "Date display", "Hide notes", "Add note", "Edit note", "Delete note", "Lock note",
+              "Print note", "Note content", "Options", "Help", "About", "Minimize"})
             QVERIFY2(
                 shown.contains(QStringLiteral("push button|%1|press|showing").arg(QLatin1String(button))),
                 button);
