@@ -195,6 +195,7 @@ private Q_SLOTS:
         QSignalSpy cancel(frame.get(), &DialogFrame::cancelRequested);
         QTest::mouseDClick(frame->findChild<QWidget *>(QStringLiteral("title_0")), Qt::LeftButton, {},
                            QPoint(4, 4));
+        QTRY_COMPARE(ok.size() + cancel.size(), 1);
         QTEST(outcomeOf(ok, cancel), "outcome");
     }
 
@@ -224,7 +225,7 @@ private Q_SLOTS:
 
         QTest::mouseRelease(ok, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!DialogFrame::dialogButtonHeld());
-        QCOMPARE(okRequested.size(), 1);
+        QTRY_COMPARE(okRequested.size(), 1);
         hover(frame.get(), QPoint(20, 150));
         QCOMPARE(ok->face(), ButtonFace::Normal);
     }

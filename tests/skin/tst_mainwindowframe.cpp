@@ -144,7 +144,7 @@ private Q_SLOTS:
             menu->close();
             QTRY_VERIFY(!m_form->findChild<QMenu *>(QStringLiteral("MnuForm1")));
             expectedFlag = !expectedFlag;
-            QCOMPARE(m_form->frameOptions().border, expectedFlag);
+            QTRY_COMPARE(m_form->frameOptions().border, expectedFlag);
             QCOMPARE(toggled.takeLast().at(0).toBool(), expectedFlag);
             QCOMPARE(line(2)->isVisible(), visible);
         }
@@ -166,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(menu->defaultAction(), closeItem);
         QCOMPARE(menu->actions().size(), 3); // with the separator between
         minimizeItem->trigger();
-        QCOMPARE(minimize.size(), 1);
+        QTRY_COMPARE(minimize.size(), 1);
         menu->close();
         QTRY_VERIFY(!m_form->findChild<QMenu *>(QStringLiteral("MnuForm1t")));
 
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QVERIFY(menu);
         QVERIFY(!actionNamed(menu, QStringLiteral("&Minimize"))->isEnabled());
         actionNamed(menu, QStringLiteral("&Close"))->trigger();
-        QCOMPARE(exit.size(), 1);
+        QTRY_COMPARE(exit.size(), 1);
     }
 
     void titleDoubleClickExitsUnlessBusy()
@@ -185,10 +185,11 @@ private Q_SLOTS:
         m_form->setBusyCheck([&busy] { return busy; });
         QSignalSpy exit(m_form.get(), &Form1::exitRequested);
         QTest::mouseDClick(m_form->controls().title0, Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents();
         QCOMPARE(exit.size(), 0);
         busy = false;
         QTest::mouseDClick(m_form->controls().title0, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(exit.size(), 1);
+        QTRY_COMPARE(exit.size(), 1);
     }
 
     void dragging_data()
