@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace {
 
@@ -68,6 +69,24 @@ void colourTextBox(QFrame *box, const QColor &text)
     box->setPalette(palette);
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     box->setLineWidth(1);
+}
+
+// The scroll bars of the text boxes in the window's colours rather than the toolkit's light grey: a
+// dim-blue handle and arrows on black.
+void colourScrollBar(QScrollBar *bar)
+{
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Button, QColor(31, 79, 143));
+    palette.setColor(QPalette::Light, QColor(0, 168, 255));
+    palette.setColor(QPalette::Midlight, QColor(31, 79, 143));
+    palette.setColor(QPalette::Mid, QColor(31, 79, 143));
+    palette.setColor(QPalette::Dark, QColor(15, 40, 72));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    palette.setColor(QPalette::ButtonText, QColor(0, 168, 255));
+    palette.setColor(QPalette::WindowText, QColor(0, 168, 255));
+    bar->setPalette(palette);
 }
 
 } // namespace
@@ -162,6 +181,7 @@ void Form1::buildSideColumn()
     c.bt_date = mainButton(this, "bt_date", SkinButton::Date, DateCode, tr("Date display"),
                            tr("Steps the date display to its next mode"));
     c.tdate_holder = plainWidget(this, "tdate_holder", {121, 30});
+    c.bt_date->raise();
     c.bt_min = mainButton(this, "bt_min", SkinButton::Min, MinCode, tr("Minimize"),
                           tr("Minimizes the window; right click starts the screen saver"));
     c.bt_end = mainButton(this, "bt_end", SkinButton::End, EndCode, tr("Exit"), tr("Closes the program"));
@@ -205,7 +225,7 @@ void Form1::buildNoteArea()
     c.Text1->setObjectName(QStringLiteral("Text1"));
     c.Text1->setAccessibleName(tr("Note content"));
     c.Text1->setReadOnly(true);
-    // The list reaches under the middle of the upper bar, which stays in front of it.
+    // The bar stays in front of the boxes it borders.
     c.corner1->raise();
     c.h_bar1->raise();
     c.Text2 = new QLineEdit(this);
@@ -348,6 +368,8 @@ void Form1::backgroundMove(QPoint globalPosition)
         highlightButton(0);
 }
 
+// The items of the window's own menus act once the menu has closed and its event has returned: the
+// menu deletes itself on closing, and an item may wait with events.
 void Form1::showBackgroundMenu(QPoint globalPosition)
 {
     auto *menu = new QMenu(this);
@@ -356,7 +378,7 @@ void Form1::showBackgroundMenu(QPoint globalPosition)
     QAction *border = menu->addAction(QStringLiteral("Window Border"));
     border->setCheckable(true);
     border->setChecked(m_options.border);
-    connect(border, &QAction::triggered, this, &Form1::toggleBorder);
+    connect(border, &QAction::triggered, this, &Form1::toggleBorder, Qt::QueuedConnection);
     menu->popup(globalPosition);
 }
 
@@ -367,10 +389,10 @@ void Form1::showTitleMenu(QPoint globalPosition)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction *minimize = menu->addAction(QStringLiteral("&Minimize"));
     minimize->setEnabled(!m_controls.bt_min->isHidden());
-    connect(minimize, &QAction::triggered, this, &Form1::minimizeRequested);
+    connect(minimize, &QAction::triggered, this, &Form1::minimizeRequested, Qt::QueuedConnection);
     menu->addSeparator();
     QAction *close = menu->addAction(QStringLiteral("&Close"));
-    connect(close, &QAction::triggered, this, &Form1::exitRequested);
+    connect(close, &QAction::triggered, this, &Form1::exitRequested, Qt::QueuedConnection);
     menu->setDefaultAction(close);
     menu->popup(globalPosition);
 }
@@ -411,6 +433,8 @@ void Form1::closeEvent(QCloseEvent *event)
 void Form1::setDateStrip(QWidget *strip)
 {
     replaceControl(m_controls.tdate_holder, strip);
+    // The strip starts under the date button's rounded right end, which stays in front of it.
+    m_controls.bt_date->raise();
 }
 
 void Form1::setHideCanvas(QWidget *canvas)
@@ -513,6 +537,12 @@ void Form1::applyLayout(const MainLayout &layout)
     };
     for (const auto &[widget, rect] : places)
         widget->setGeometry(scale.toPixels(layout.*rect));
+    // The list ends where the upper bar begins: under the bar its last row and the scroll bar's
+    // lower arrow would be hidden.
+    if (QRect list = c.List1->geometry(); list.top() < c.h_bar1->y() && list.bottom() >= c.h_bar1->y()) {
+        list.setBottom(c.h_bar1->y() - 1);
+        c.List1->setGeometry(list);
+    }
     const QRect inShow(QPoint(), c.bt_show->size());
     c.bt_view->setGeometry(inShow);
     c.bt_hide->setGeometry(inShow);
@@ -538,13 +568,20 @@ void Form1::paintMainColours()
     fillBackground(c.panel2, QColor(128, 0, 128));
     colourTextBox(c.List1, QColor(0, 168, 255));
     colourTextBox(c.Text1, QColor(200, 255, 200));
+    for (QAbstractScrollArea *box : std::initializer_list<QAbstractScrollArea *>{c.List1, c.Text1}) {
+        colourScrollBar(box->verticalScrollBar());
+        colourScrollBar(box->horizontalScrollBar());
+    }
     QPalette subject = c.Text2->palette();
-    subject.setColor(QPalette::Base, Qt::black);
-    subject.setColor(QPalette::Text, QColor(200, 255, 200));
-    // The style outlines a focused line edit in the highlight colour.
     subject.setColor(QPalette::Highlight, SkinFocusColour);
     subject.setColor(QPalette::HighlightedText, Qt::black);
     c.Text2->setPalette(subject);
+    // The subject box wears the same thin edge as the other boxes, so it reads as a box to type in,
+    // and the skin's focus colour while it has the keyboard.
+    c.Text2->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: rgb(200, 255, 200); "
+                                          "border: 1px solid rgb(31, 79, 143); }"
+                                          "QLineEdit:focus { border-color: %1; }")
+                               .arg(SkinFocusColour.name()));
 }
 
 // ---- Dialogs -----------------------------------------------------------------------------------

@@ -72,11 +72,20 @@ MessageAnswer fromQt(int button, MessageButtons buttons)
     }
 }
 
+// The window a box belongs to: the dialog open on top, whether or not the window system has given
+// it the keyboard yet, else the active window.
+QWidget *ownerWindow()
+{
+    if (QWidget *dialog = QApplication::activeModalWidget())
+        return dialog;
+    return QApplication::activeWindow();
+}
+
 } // namespace
 
 MessageAnswer DialogMessageBoxes::ask(const MessageBoxRequest &request)
 {
-    const QPointer<QWidget> owner = QApplication::activeWindow();
+    const QPointer<QWidget> owner = ownerWindow();
     QMessageBox box(toQt(request.icon), request.title, request.text, toQt(request.buttons), owner);
     box.setDefaultButton(toQt(request.defaultButton));
     const int button = box.exec();

@@ -1,8 +1,10 @@
 #include "skin/picturebutton.h"
 
+#include <QCoreApplication>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 PictureButton::PictureButton(QWidget *parent) : QWidget(parent)
 {
@@ -85,13 +87,26 @@ void PictureButton::mouseDoubleClickEvent(QMouseEvent *event)
     if (m_pressedButton == Qt::NoButton)
         m_pressedButton = event->button();
     Q_EMIT mouseDown(event->button(), event->position().toPoint());
-    Q_EMIT doubleClicked();
+    afterEventReturns(&PictureButton::doubleClicked);
 }
 
 void PictureButton::deliverClick()
 {
-    if (m_takeSecondary && m_takeSecondary())
-        Q_EMIT secondaryClicked();
-    else
-        Q_EMIT clicked();
+    afterEventReturns(m_takeSecondary && m_takeSecondary() ? &PictureButton::secondaryClicked
+                                                           : &PictureButton::clicked);
+}
+
+// A command may wait with events, open a dialog with its own event loop, or close the window that
+// holds this button; none of that may happen while the button's mouse event is still being
+// delivered. The signal is sent from the application's queue once the event has returned, and not
+// at all when the button is gone by then.
+void PictureButton::afterEventReturns(void (PictureButton::*command)())
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [button = QPointer<PictureButton>(this), command] {
+            if (button)
+                Q_EMIT(button->*command)();
+        },
+        Qt::QueuedConnection);
 }

@@ -10,8 +10,10 @@
 
 // An image control: shows one of three prepared faces (normal, lit, sunk), stretched to its size,
 // and reports the mouse. A click is delivered after the mouse-up when a button went down and came
-// up on this same control, whichever mouse button it was. Controls with a single picture simply
-// wear it as all three faces.
+// up on this same control, whichever mouse button it was. Clicks and double clicks are commands:
+// they are signalled once the mouse event has returned to the event loop, so a command can never
+// destroy the button, or the window holding it, under the event's delivery. Controls with a single picture
+// simply wear it as all three faces.
 class PictureButton final : public QWidget
 {
     Q_OBJECT
@@ -55,6 +57,7 @@ private:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
     void deliverClick();
+    void afterEventReturns(void (PictureButton::*command)());
 
     std::array<QPixmap, 3> m_faces;
     ButtonFace m_face = ButtonFace::Normal;

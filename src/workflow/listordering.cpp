@@ -137,8 +137,13 @@ QMenu *ListOrdering::buildMenu()
 void ListOrdering::ShowListMenu(QPoint globalPosition)
 {
     QMenu *menu = buildMenu();
-    // The menu is built afresh at each opening and discarded once its command has run.
-    connect(menu, &QMenu::triggered, this, [this](QAction *action) { runMenuItem(action->objectName()); });
+    // The menu is built afresh at each opening and discarded as it closes. Its item runs once the
+    // menu's own event handling has returned: an item that waits with events or opens a dialog lets
+    // the discarded menu go while the menu would still be delivering the item's signal.
+    connect(menu, &QMenu::triggered, this, [this](QAction *action) {
+        QMetaObject::invokeMethod(
+            this, [this, item = action->objectName()] { runMenuItem(item); }, Qt::QueuedConnection);
+    });
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     menu->popup(globalPosition);
 }

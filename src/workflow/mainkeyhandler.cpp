@@ -36,6 +36,23 @@ QString findManual()
     return installed;
 }
 
+// An Alt key without a letter that has an action (the moves of the selected note) belongs to that
+// action alone: the control never sees it, or the list would move its selection on past the note.
+bool isCommandAlone(const QKeyEvent &key, KeyAction action)
+{
+    return key.modifiers().testFlag(Qt::AltModifier) && !key.modifiers().testFlag(Qt::ControlModifier) &&
+           key.text().isEmpty() && action != KeyAction::None;
+}
+
+// The key as the control that had the focus gets it: a command without its letter.
+void deliverKey(QWidget *receiver, const QKeyEvent &key)
+{
+    QKeyEvent delivered(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                        key.nativeModifiers(), isCommand(key) ? QString() : key.text(), key.isAutoRepeat(),
+                        key.count(), key.device());
+    QCoreApplication::sendEvent(receiver, &delivered);
+}
+
 ControlState stateOf(const QWidget *control)
 {
     return {control->isVisibleTo(control->window()), control->isEnabled()};
@@ -177,20 +194,33 @@ bool MainKeyHandler::eventFilter(QObject *watched, QEvent *event)
         m_typeAheadTimer.start();
         return true;
     }
-    // The key belongs to the control that had the focus when it was pressed, even when its action
-    // gives the focus to another; and an Alt key is a command, which never types its letter.
+    const bool manual = key->key() == Qt::Key_F1;
+    const KeyAction action =
+        manual ? KeyAction::None : mainWindowKeyAction(key->key(), key->modifiers(), keyState());
     const QPointer<QWidget> receiver = QApplication::focusWidget();
-    keyDown(key->key(), key->modifiers());
-    const bool command = isCommand(*key);
-    if (!command && receiver == QApplication::focusWidget())
-        return false;
-    if (receiver) {
-        QKeyEvent delivered(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
-                            key->nativeVirtualKey(), key->nativeModifiers(),
-                            command ? QString() : key->text(), key->isAutoRepeat(), key->count(),
-                            key->device());
-        QCoreApplication::sendEvent(receiver, &delivered);
+    if (!manual && action == KeyAction::None) {
+        m_program.form().highlightButton(0);
+        if (!isCommand(*key))
+            return false;
+        if (receiver)
+            deliverKey(receiver, *key);
+        return true;
     }
+    // A key with an action runs it once the key's event has returned: the action may wait with
+    // events, open a dialog or a menu, and nothing it does may happen under the key's delivery. The
+    // key then reaches the control that had the focus when it was pressed, even when the action gave
+    // the focus to another. Typing that follows waits behind the action.
+    ++m_pendingCommands;
+    QMetaObject::invokeMethod(
+        this,
+        [this, pressed = std::shared_ptr<QKeyEvent>(key->clone()), receiver, action] {
+            --m_pendingCommands;
+            keyDown(pressed->key(), pressed->modifiers());
+            if (receiver && !isCommandAlone(*pressed, action))
+                deliverKey(receiver, *pressed);
+            deliverTypedAhead();
+        },
+        Qt::QueuedConnection);
     return true;
 }
 
@@ -199,7 +229,7 @@ bool MainKeyHandler::waitsForRunningAction(const QKeyEvent &key) const
     // Typing that comes while a note-area action runs (the editor still opening, say) would reach
     // the list or a box not yet writable; it waits, and keys typed after it wait behind it. Keys
     // with an action of their own keep their rules for a running action.
-    if (!m_program.noteArea().busy && m_typedAhead.empty())
+    if (!m_program.noteArea().busy && m_typedAhead.empty() && m_pendingCommands == 0)
         return false;
     return !key.text().isEmpty() && !isCommand(key) &&
            mainWindowKeyAction(key.key(), key.modifiers(), keyState()) == KeyAction::None;
@@ -207,7 +237,7 @@ bool MainKeyHandler::waitsForRunningAction(const QKeyEvent &key) const
 
 void MainKeyHandler::deliverTypedAhead()
 {
-    if (m_program.noteArea().busy || m_typedAhead.empty())
+    if (m_program.noteArea().busy || m_pendingCommands > 0 || m_typedAhead.empty())
         return;
     m_typeAheadTimer.stop();
     // One at a time to whichever control has the focus then: Return in the subject box moves the

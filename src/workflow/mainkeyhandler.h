@@ -70,5 +70,7 @@ private:
     std::optional<KeyPress> m_lastPress;
     // Typing held back while an action runs, delivered in order once it has ended.
     std::vector<std::unique_ptr<QKeyEvent>> m_typedAhead;
+    // Key commands posted to run once their key's event has returned, not yet run.
+    int m_pendingCommands = 0;
     QTimer m_typeAheadTimer;
 };

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 namespace {
@@ -74,6 +75,7 @@ void NoteWorkflow::wireControls()
     c.Text1->setTabChangesFocus(false);
     c.Text1->installEventFilter(this);
     c.Text2->installEventFilter(this);
+    c.List1->viewport()->installEventFilter(this);
 }
 
 bool NoteWorkflow::eventFilter(QObject *watched, QEvent *event)
@@ -91,6 +93,13 @@ bool NoteWorkflow::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         }
+    } else if (watched == c.List1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        // A click on the row already selected selects its note again, as a click on another row
+        // does through the list's own change of row: a note unlocked in place is locked again.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int row = c.List1->indexAt(mouse->position().toPoint()).row();
+        if (mouse->button() != Qt::RightButton && row >= 0 && row == selectedRow())
+            SelectNote();
     } else if (watched == c.Text2 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -103,6 +103,7 @@ void TestHideMode::hideButtonPlaysAnAnimationAndViewButtonEndsIt()
                   QTest::mouseClick(running.c().bt_view, Qt::LeftButton);
               });
     QTest::mouseClick(running.c().bt_hide, Qt::LeftButton);
+    QCoreApplication::processEvents();
 
     QCOMPARE(animation, 4);
     QVERIFY(!during.listShown);
@@ -136,6 +137,7 @@ void TestHideMode::newAndNextAnimationsStartFromTheDateTimer()
                   hideMode.requestNewAnimation();
               });
     QTest::mouseClick(running.c().bt_hide, Qt::LeftButton);
+    QCoreApplication::processEvents();
     QCOMPARE(driver.restartMarker(), HideModeDriver::RestartMarker::StartRequested);
     QVERIFY(driver.notesHidden());
 
@@ -218,9 +220,9 @@ void TestHideMode::scanLineSweepsAndTitleDoubleClickSwitchesIt()
     QCOMPARE(timer.interval(), 7500);
 
     QTest::mouseDClick(running.c().title1, Qt::LeftButton);
-    QVERIFY(!timer.isActive());
+    QTRY_VERIFY(!timer.isActive());
     QTest::mouseDClick(running.c().title1, Qt::LeftButton);
-    QVERIFY(timer.isActive());
+    QTRY_VERIFY(timer.isActive());
     QCOMPARE(timer.interval(), TitleScan::SweepIntervalMs);
     QVERIFY(scan->isVisible());
 }

@@ -231,6 +231,7 @@ void TestShutdown::endButtonAndWindowManagerClose()
     program.noteArea().busy = true;
     program.noteArea().pendingAction = PendingAction::Editing;
     QTest::mouseClick(running.c().bt_end, Qt::LeftButton);
+    QCoreApplication::processEvents();
     QVERIFY(running.fakes.messageBoxes.requests.isEmpty());
 
     // The window manager's close asks as the program's own exit does; Cancel keeps it open.
@@ -242,6 +243,7 @@ void TestShutdown::endButtonAndWindowManagerClose()
     QVERIFY(running.form().isVisible());
 
     QTest::mouseClick(running.c().bt_end, Qt::LeftButton);
+    QCoreApplication::processEvents();
     QCOMPARE(running.fakes.messageBoxes.requests.size(), 2);
     QVERIFY(ended(running));
     // A later close request finds the program ended and asks nothing.

@@ -19,11 +19,8 @@ private Q_SLOTS:
         if (const QString problem = x.start(); !problem.isEmpty())
             QSKIP(qPrintable(problem));
         QTemporaryDir dir;
-        // Without the motions every key acts at once, so the typed keys need no waiting between them.
         QFile settings(dir.filePath(QStringLiteral("quillbox.ini")));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write("[Options]\r\nani_on=no\r\n");
-        settings.close();
+        QVERIFY(X11Session::writeMotionlessSettings(settings.fileName()));
 
         QProcess *program = x.startProgram({QStringLiteral("--dir"), dir.path()});
         QStringList windows;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -68,6 +69,14 @@ public:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         return env;
+    }
+
+    // Settings that turn the motions off: every key and click then acts at once, so the keys sent
+    // need no waiting between them.
+    static bool writeMotionlessSettings(const QString &settingsPath)
+    {
+        QFile settings(settingsPath);
+        return settings.open(QIODevice::WriteOnly) && settings.write("[Options]\r\nani_on=no\r\n") > 0;
     }
 
     QProcess *startProgram(const QStringList &arguments)

@@ -1,14 +1,21 @@
 #include "forms/form1.h"
+#include "services/dialogmessageboxes.h"
 #include "skin/dialogframe.h"
 #include "skin/picturebutton.h"
 #include "skin/skin.h"
 #include "skintestsupport.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(DialogKind)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
@@ -195,7 +202,35 @@ private Q_SLOTS:
         QSignalSpy cancel(frame.get(), &DialogFrame::cancelRequested);
         QTest::mouseDClick(frame->findChild<QWidget *>(QStringLiteral("title_0")), Qt::LeftButton, {},
                            QPoint(4, 4));
+        QTRY_COMPARE(ok.size() + cancel.size(), 1);
         QTEST(outcomeOf(ok, cancel), "outcome");
+    }
+
+    void messageBoxStandsOverTheDialogOnTop()
+    {
+        // The dialog open on top owns the box even before the window system has made it the
+        // active window: the box is centred over it, not put in the screen's corner.
+        m_form->frameOptions().animation = false;
+        auto frame = dialog(DialogKind::Lock);
+        frame->move(300, 200);
+        QPointer<QWidget> owner;
+        QRect box;
+        QTimer::singleShot(0, frame.get(), [&] {
+            QApplication::setActiveWindow(nullptr);
+            QTimer::singleShot(0, frame.get(), [&] {
+                if (auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    owner = shown->parentWidget();
+                    box = shown->geometry();
+                    shown->done(QMessageBox::Ok);
+                }
+            });
+            DialogMessageBoxes().ask({u"Quillbox: Lock"_s, u"text"_s});
+            frame->reject();
+        });
+        frame->exec();
+        QCOMPARE(owner.data(), frame.get());
+        QVERIFY2(frame->geometry().contains(box.center()),
+                 qPrintable(QStringLiteral("%1,%2").arg(box.x()).arg(box.y())));
     }
 
     void buttonFacesAndTheSharedHold()
@@ -224,7 +259,7 @@ private Q_SLOTS:
 
         QTest::mouseRelease(ok, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!DialogFrame::dialogButtonHeld());
-        QCOMPARE(okRequested.size(), 1);
+        QTRY_COMPARE(okRequested.size(), 1);
         hover(frame.get(), QPoint(20, 150));
         QCOMPARE(ok->face(), ButtonFace::Normal);
     }

@@ -5,8 +5,10 @@
 #include "skintestsupport.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -144,7 +146,7 @@ private Q_SLOTS:
             menu->close();
             QTRY_VERIFY(!m_form->findChild<QMenu *>(QStringLiteral("MnuForm1")));
             expectedFlag = !expectedFlag;
-            QCOMPARE(m_form->frameOptions().border, expectedFlag);
+            QTRY_COMPARE(m_form->frameOptions().border, expectedFlag);
             QCOMPARE(toggled.takeLast().at(0).toBool(), expectedFlag);
             QCOMPARE(line(2)->isVisible(), visible);
         }
@@ -166,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(menu->defaultAction(), closeItem);
         QCOMPARE(menu->actions().size(), 3); // with the separator between
         minimizeItem->trigger();
-        QCOMPARE(minimize.size(), 1);
+        QTRY_COMPARE(minimize.size(), 1);
         menu->close();
         QTRY_VERIFY(!m_form->findChild<QMenu *>(QStringLiteral("MnuForm1t")));
 
@@ -175,7 +177,44 @@ private Q_SLOTS:
         QVERIFY(menu);
         QVERIFY(!actionNamed(menu, QStringLiteral("&Minimize"))->isEnabled());
         actionNamed(menu, QStringLiteral("&Close"))->trigger();
-        QCOMPARE(exit.size(), 1);
+        QTRY_COMPARE(exit.size(), 1);
+    }
+
+    void noteAreaLooks_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("normal") << false;
+        QTest::newRow("full screen") << true;
+    }
+    void noteAreaLooks()
+    {
+        QFETCH(bool, fullScreen);
+        open({fullScreen, false, {}});
+        const Form1Controls &c = m_form->controls();
+        // The list ends above the upper bar, so its last row and its scroll bar's arrow show whole.
+        QVERIFY2(c.List1->geometry().bottom() < c.h_bar1->y(),
+                 qPrintable(QStringLiteral("%1 >= %2").arg(c.List1->geometry().bottom()).arg(c.h_bar1->y())));
+        // The date button's rounded right end stays in front of the date strip's holder.
+        const QPoint rightEnd(c.bt_date->geometry().right() - 1, c.bt_date->geometry().center().y());
+        QCOMPARE(m_form->childAt(rightEnd), c.bt_date);
+
+        // The list's scroll bar wears the window's dark colours, not the toolkit's light grey.
+        for (int i = 0; i < 40; ++i)
+            c.List1->addItem(QStringLiteral("note %1").arg(i));
+        QTRY_VERIFY(c.List1->verticalScrollBar()->isVisible());
+        const QImage bar = c.List1->verticalScrollBar()->grab().toImage();
+        int light = 0;
+        for (int y = 0; y < bar.height(); ++y) {
+            for (int x = 0; x < bar.width(); ++x)
+                light += qGray(bar.pixel(x, y)) > 160 ? 1 : 0;
+        }
+        QVERIFY2(light * 10 < bar.width() * bar.height(), qPrintable(QString::number(light)));
+
+        // The subject box has a visible edge around its black inside.
+        c.Text2->show();
+        const QImage subject = c.Text2->grab().toImage();
+        const int middle = subject.height() / 2;
+        QVERIFY(subject.pixel(0, middle) != subject.pixel(subject.width() / 2, middle));
     }
 
     void titleDoubleClickExitsUnlessBusy()
@@ -185,10 +224,11 @@ private Q_SLOTS:
         m_form->setBusyCheck([&busy] { return busy; });
         QSignalSpy exit(m_form.get(), &Form1::exitRequested);
         QTest::mouseDClick(m_form->controls().title0, Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents();
         QCOMPARE(exit.size(), 0);
         busy = false;
         QTest::mouseDClick(m_form->controls().title0, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(exit.size(), 1);
+        QTRY_COMPARE(exit.size(), 1);
     }
 
     void dragging_data()

@@ -4,6 +4,7 @@
 #include "skintestsupport.h"
 
 #include <QListWidget>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -70,6 +71,7 @@ private Q_SLOTS:
 
         QTest::mouseRelease(add, Qt::LeftButton, {}, onEdit);
         QVERIFY(!m_form->mainButtonHeld());
+        QCoreApplication::processEvents();
         QCOMPARE(addClicks.size(), 0);
         QCOMPARE(editClicks.size(), 0);
         QCOMPARE(faces({"bt_add", "bt_edit"}), QStringLiteral("sn")); // sunk until the next move
@@ -135,9 +137,38 @@ private Q_SLOTS:
         QSignalSpy clicks(target, &PictureButton::clicked);
         QSignalSpy secondary(target, &PictureButton::secondaryClicked);
         QTest::mouseClick(target, mouseButton, {}, centre(target));
+        // The command is not run under the mouse event: it comes once the event has returned.
+        QCOMPARE(clicks.size() + secondary.size(), 0);
+        QTRY_COMPARE(clicks.size() + secondary.size(), 1);
         QTEST(int(clicks.size()), "clicks");
         QTEST(int(secondary.size()), "secondaryClicks");
         QCOMPARE(m_form->secondaryClickMark(), QStringLiteral("0")); // taken by the click
+    }
+
+    // A command may close, even destroy, the window holding the button it came from; a click whose
+    // button is gone before its command runs does nothing.
+    void commandMayDestroyTheButtonsWindow()
+    {
+        auto *window = new QWidget;
+        auto *closer = new PictureButton(window);
+        closer->setGeometry(0, 0, 40, 20);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QPointer<QWidget> alive(window);
+        connect(closer, &PictureButton::clicked, closer, [window] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            delete window;
+        });
+        QTest::mouseClick(closer, Qt::LeftButton, {}, centre(closer));
+        QTRY_VERIFY(!alive);
+
+        int ran = 0;
+        PictureButton *add = button("bt_add");
+        connect(add, &PictureButton::clicked, this, [&ran] { ++ran; });
+        QTest::mouseClick(add, Qt::LeftButton, {}, centre(add));
+        m_form.reset();
+        QCoreApplication::processEvents();
+        QCOMPARE(ran, 0);
     }
 
     void rightClickOnHelpRunsSecondaryOnce()
@@ -147,8 +178,8 @@ private Q_SLOTS:
         QSignalSpy secondary(help, &PictureButton::secondaryClicked);
         QTest::mouseClick(help, Qt::RightButton, {}, centre(help));
         QTest::mouseClick(help, Qt::LeftButton, {}, centre(help));
+        QTRY_COMPARE(clicks.size(), 1);
         QCOMPARE(secondary.size(), 1);
-        QCOMPARE(clicks.size(), 1);
     }
 
     void rightReleaseOffTheButtonLeavesTheMarkSet()
@@ -161,7 +192,9 @@ private Q_SLOTS:
         QTest::mouseRelease(op, Qt::RightButton, {}, outside);
         QCOMPARE(button("bt_about")->property("tag").toString(), QStringLiteral("1"));
         QSignalSpy aboutSecondary(button("bt_about"), &PictureButton::secondaryClicked);
+        QSignalSpy aboutClicks(button("bt_about"), &PictureButton::clicked);
         QTest::mouseClick(button("bt_about"), Qt::LeftButton, {}, centre(button("bt_about")));
+        QTRY_COMPARE(aboutClicks.size(), 1);
         QCOMPARE(aboutSecondary.size(), 0); // its own left release wrote "0" first
     }
 

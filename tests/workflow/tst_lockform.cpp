@@ -28,9 +28,11 @@ void type(LockForm &dialog, int box, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
+// A click on OK, and then its command, which runs once the mouse event has returned.
 void clickOk(LockForm &dialog)
 {
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
 }
 
 bool stillOpen(const LockForm &dialog)

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -67,9 +69,11 @@ class TestMainKeyHandler final : public QObject
             program().keys().setHook(KeyAction(action), [this, action] { m_ran.append(KeyAction(action)); });
     }
 
+    // A key, and then the command it started, which runs once the key's event has returned.
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(program().form().windowHandle(), Qt::Key(key), modifiers);
+        QCoreApplication::processEvents();
     }
 
     void enterState(WindowState state)
@@ -134,6 +138,9 @@ private Q_SLOTS:
     void wiredActions();
     void keysWhileBusy();
     void f1OpensAnExistingManual();
+    void commandsRunOnceTheKeyHasReturned();
+    void moveKeysNeverReachTheList_data();
+    void moveKeysNeverReachTheList();
 };
 
 void TestMainKeyHandler::commonKeysPerState_data()
@@ -351,6 +358,60 @@ void TestMainKeyHandler::f1OpensAnExistingManual()
     file.close();
     press(Qt::Key_F1);
     QCOMPARE(opened.last(), manual);
+}
+
+void TestMainKeyHandler::commandsRunOnceTheKeyHasReturned()
+{
+    // The command may wait with events or open a dialog with its own event loop: it never runs
+    // under the key's delivery. Typing that follows it waits behind it.
+    recordEveryAction();
+    KeyRecorder recorder;
+    controls().Text1->installEventFilter(&recorder);
+    controls().Text1->setFocus();
+    QWindow *window = program().form().windowHandle();
+    QKeyEvent search(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &search);
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, u"z"_s);
+    QCoreApplication::sendEvent(window, &typed);
+    QVERIFY(m_ran.isEmpty());
+    QVERIFY(recorder.keys.isEmpty());
+    QTRY_COMPARE(m_ran, QList<KeyAction>{KeyAction::SubjectSearch});
+    QTRY_COMPARE(recorder.keys, (QList<int>{Qt::Key_F3, Qt::Key_Z}));
+}
+
+void TestMainKeyHandler::moveKeysNeverReachTheList_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("startRow");
+    QTest::addColumn<QStringList>("afterTwo");
+    QTest::newRow("Alt+Down") << int(Qt::Key_Down) << 0 << QStringList{u"B"_s, u"C"_s, u"A"_s};
+    QTest::newRow("Alt+Up") << int(Qt::Key_Up) << 2 << QStringList{u"C"_s, u"A"_s, u"B"_s};
+}
+
+void TestMainKeyHandler::moveKeysNeverReachTheList()
+{
+    // A move key is the move's alone: the selection stays on the moved note, so the same note moves
+    // again at the next press.
+    QFETCH(int, key);
+    QFETCH(int, startRow);
+    m_fixture = std::make_unique<RunningProgram>();
+    QVERIFY(m_fixture->loaded);
+    m_fixture->addNotes({u"C"_s, u"B"_s, u"A"_s});
+    QListWidget *list = controls().List1;
+    KeyRecorder recorder;
+    list->installEventFilter(&recorder);
+    list->setCurrentRow(startRow);
+    list->setFocus();
+    const QString moved = list->currentItem()->text();
+    press(key, Qt::AltModifier);
+    QCOMPARE(list->currentItem()->text(), moved);
+    press(key, Qt::AltModifier);
+    QCOMPARE(list->currentItem()->text(), moved);
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows.append(list->item(i)->text());
+    QTEST(rows, "afterTwo");
+    QVERIFY(!recorder.keys.contains(key));
 }
 
 QTEST_MAIN(TestMainKeyHandler)

@@ -48,7 +48,12 @@ class TestNoteWorkflow final : public QObject
     NoteWorkflow &workflow() { return m_run->program->noteWorkflow(); }
     NoteAreaState &state() { return m_run->program->noteArea(); }
 
-    void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2)); }
+    // A click, and then the command it started, which runs once the mouse event has returned.
+    void click(QWidget *control)
+    {
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
+        QCoreApplication::processEvents();
+    }
     void select(int row) { run().c().List1->setCurrentRow(row); }
 
     // Opens the editor for a new note and types into both boxes.
@@ -462,7 +467,7 @@ private Q_SLOTS:
         QVERIFY(!item("MnuSortSubjectDescending")->isChecked());
 
         item("MnuSortSubjectDescending")->trigger();
-        QCOMPARE(rowsOf(c.List1), (QStringList{u"b"_s, u"a"_s}));
+        QTRY_COMPARE(rowsOf(c.List1), (QStringList{u"b"_s, u"a"_s}));
         QCOMPARE(run().program->settings().sort_mode, 2);
         menu->hide();
         QTRY_VERIFY(!run().form().findChild<QMenu *>(u"MnuList1"_s));
@@ -488,6 +493,64 @@ private Q_SLOTS:
         c.Text2->setFocus();
         QTest::keyClick(c.Text2, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != c.Text2);
+    }
+
+    void menuItemsRunOnceTheMenuHasReturned_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Edit") << int(Qt::Key_E);
+        QTest::newRow("Search Subject") << int(Qt::Key_H);
+        QTest::newRow("Properties") << int(Qt::Key_R);
+    }
+    void menuItemsRunOnceTheMenuHasReturned()
+    {
+        // An item's command may let pending events run, the closed menu's deletion among them, or
+        // open a dialog with an event loop of its own: it runs only once the menu is done with it.
+        QFETCH(int, key);
+        run().addNotes({u"a"_s});
+        select(0);
+        bool menuReturned = false;
+        bool ranAfterMenu = false;
+        int ran = 0;
+        const auto command = [&] {
+            ++ran;
+            ranAfterMenu = menuReturned;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        run().program->listOrdering().setMenuHooks({command, command, command});
+        const Form1Controls &c = run().c();
+        QTest::mouseClick(c.List1->viewport(), Qt::RightButton, {},
+                          c.List1->visualItemRect(c.List1->item(0)).center());
+        QMenu *menu = run().form().findChild<QMenu *>(u"MnuList1"_s);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        connect(menu, &QMenu::triggered, this, [&menuReturned] { menuReturned = true; });
+        QTest::keyClick(menu, Qt::Key(key));
+        QTRY_COMPARE(ran, 1);
+        QVERIFY(ranAfterMenu);
+        QTRY_VERIFY(!run().form().findChild<QMenu *>(u"MnuList1"_s));
+        QCOMPARE(c.List1->currentRow(), 0);
+    }
+
+    void clickOnTheSelectedRowSelectsItsNoteAgain()
+    {
+        // A protected note unlocked in place is locked again by a click on its own row, and with
+        // auto_lock the protection dialog pops up.
+        run().addNotes({u"secret"_s});
+        NoteStore &store = run().program->store();
+        QVERIFY(store.Lock(1, u"pw"_s, u"secret content"_s).ok);
+        int dialogs = 0;
+        workflow().setHooks({[&dialogs] { ++dialogs; }, {}, {}, {}, {}, {}});
+        const Form1Controls &c = run().c();
+        select(0);
+        store.setNoteUnlocked(true);
+        c.Text1->setPlainText(u"secret content"_s);
+        run().program->settings().auto_lock = true;
+        QTest::mouseClick(c.List1->viewport(), Qt::LeftButton, {},
+                          c.List1->visualItemRect(c.List1->item(0)).center());
+        QVERIFY(!store.NoteUnlocked());
+        QCOMPARE(c.Text1->toPlainText(), QString(NoteStore::AccessDeniedText).replace(u"\r\n"_s, u"\n"_s));
+        QTRY_COMPARE(dialogs, 1);
     }
 
     void doubleClickOnAProtectedNoteOnlyRefuses()
