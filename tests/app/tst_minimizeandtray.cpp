@@ -3,6 +3,7 @@
 #include "skin/dialogframe.h"
 #include "skin/picturebutton.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -30,7 +31,8 @@ class TestMinimizeAndTray final : public QObject
             first.program->settings().min_start = minStart;
             QVERIFY(first.program->WriteSettingsFile().ok);
         }
-        m_run = std::make_unique<RunningProgram>(dataDirOf(m_dir), RunningProgramParts{.trayAvailable = trayAvailable});
+        m_run = std::make_unique<RunningProgram>(dataDirOf(m_dir),
+                                                 RunningProgramParts{.trayAvailable = trayAvailable});
     }
 
     void rightClick(QWidget *button) { QTest::mouseClick(button, Qt::RightButton, {}, QPoint(3, 3)); }
@@ -44,6 +46,7 @@ private Q_SLOTS:
         QVERIFY(run().loaded);
         QVERIFY(!tray().shown);
         QTest::mouseClick(run().c().bt_min, Qt::LeftButton, {}, QPoint(3, 3));
+        QCoreApplication::processEvents();
         QTRY_VERIFY(form().isMinimized());
         QVERIFY(form().isVisible());
         // The tray's left press brings it back.
@@ -61,6 +64,7 @@ private Q_SLOTS:
         QVERIFY(form().isVisible());
 
         QTest::keyClick(form().windowHandle(), Qt::Key_M, Qt::AltModifier);
+        QCoreApplication::processEvents();
         QTRY_VERIFY(!form().isVisible());
         tray().click(MinimizeAndTray::LeftPress);
         QTRY_VERIFY(form().isVisible());
@@ -88,6 +92,7 @@ private Q_SLOTS:
         QVERIFY(form().isMinimized());
         form().showNormal();
         QTest::mouseClick(run().c().bt_min, Qt::LeftButton, {}, QPoint(3, 3));
+        QCoreApplication::processEvents();
         QTRY_VERIFY(form().isMinimized());
         QVERIFY(form().isVisible());
     }
@@ -135,6 +140,7 @@ private Q_SLOTS:
     {
         startWith(true, false);
         QTest::keyClick(form().windowHandle(), Qt::Key_M, Qt::AltModifier);
+        QCoreApplication::processEvents();
         QTRY_VERIFY(!form().isVisible());
         // A message that comes while one is handled (here, from inside the sound it plays) is dropped.
         QObject guard;
@@ -152,10 +158,15 @@ private Q_SLOTS:
         FakeCommandLauncher &launcher = run().fakes.commandLauncher;
         launcher.installed = {u"xfce4-settings-manager"_s, u"systemsettings"_s};
         rightClick(run().c().bt_min);
+        QCoreApplication::processEvents();
         rightClick(run().c().bt_op);
+        QCoreApplication::processEvents();
         rightClick(run().c().bt_help);
+        QCoreApplication::processEvents();
         rightClick(run().c().bt_about);
+        QCoreApplication::processEvents();
         rightClick(run().c().bt_content);
+        QCoreApplication::processEvents();
         using Started = QPair<QString, QStringList>;
         QCOMPARE(launcher.started,
                  QList<Started>({{u"xdg-screensaver"_s, {u"activate"_s}}, {u"systemsettings"_s, {}}}));
@@ -166,6 +177,7 @@ private Q_SLOTS:
         // The window stays as it was, and the next left click minimizes.
         QVERIFY(!form().isMinimized());
         QTest::mouseClick(run().c().bt_min, Qt::LeftButton, {}, QPoint(3, 3));
+        QCoreApplication::processEvents();
         QTRY_VERIFY(form().isMinimized());
     }
 
@@ -181,6 +193,7 @@ private Q_SLOTS:
         for (PictureButton *button :
              {run().c().bt_min, run().c().bt_op, run().c().bt_help, run().c().bt_about})
             rightClick(button);
+        QCoreApplication::processEvents();
         QCOMPARE(launcher.started.size(), 4);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(launcher.started.at(i).first, u"my-tool"_s);

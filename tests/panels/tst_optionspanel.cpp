@@ -9,6 +9,7 @@
 #include "sound/soundtable.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -111,12 +112,14 @@ QCheckBox *TestOptionsPanel::box(OptionBox which) const
 void TestOptionsPanel::openPanel()
 {
     QTest::mouseClick(m_running->c().bt_op, Qt::LeftButton);
+    QCoreApplication::processEvents();
     QCOMPARE(m_running->program->noteArea().panelMode, PanelMode::Options);
 }
 
 void TestOptionsPanel::pressOk()
 {
     QTest::mouseClick(m_running->c().bt_ok, Qt::LeftButton);
+    QCoreApplication::processEvents();
     QCOMPARE(m_running->program->noteArea().panelMode, PanelMode::Notes);
 }
 
@@ -159,6 +162,7 @@ void TestOptionsPanel::eachBoxIsStoredUnderItsOwnKey()
     QCheckBox *check = this->box(OptionBox(box));
     QVERIFY(check);
     QTest::mouseClick(check, Qt::LeftButton);
+    QCoreApplication::processEvents();
     pressOk();
 
     QByteArray expected = old;
@@ -197,12 +201,16 @@ void TestOptionsPanel::okAppliesEveryChoiceAndTheyOutliveARestart()
 
     openPanel();
     QTest::mouseClick(box(OptionBox::MinimizeToTray), Qt::LeftButton);
+    QCoreApplication::processEvents();
     QTest::mouseClick(box(OptionBox::DragBackground), Qt::LeftButton);
+    QCoreApplication::processEvents();
     QTest::mouseClick(running.form().findChild<QRadioButton *>(u"op_date_3"_s), Qt::LeftButton);
+    QCoreApplication::processEvents();
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(running.form().findChild<QPushButton *>(u"FontCommand_%1"_s.arg(i)),
                           Qt::LeftButton);
     QTest::mouseClick(running.form().findChild<QPushButton *>(u"Command3"_s), Qt::LeftButton);
+    QCoreApplication::processEvents();
 
     QCOMPARE(fontCalls.size(), 3);
     QCOMPARE(fontCalls[0].target, FontTarget::NoteList);
@@ -248,10 +256,12 @@ void TestOptionsPanel::okAppliesEveryChoiceAndTheyOutliveARestart()
     // A second OK with the tray box unticked takes the icon away at once.
     openPanel();
     QTest::mouseClick(box(OptionBox::MinimizeToTray), Qt::LeftButton);
+    QCoreApplication::processEvents();
     pressOk();
     QVERIFY(!running.fakes.trayIcon.shown);
     openPanel();
     QTest::mouseClick(box(OptionBox::MinimizeToTray), Qt::LeftButton);
+    QCoreApplication::processEvents();
     pressOk();
 
     // What was applied is what the next start reads.
@@ -295,17 +305,24 @@ void TestOptionsPanel::cancelAbandonsEverything()
     for (int i = 0; i < OptionBoxCount; ++i) {
         if (OptionBox(i) != OptionBox::FullScreen)
             QTest::mouseClick(box(OptionBox(i)), Qt::LeftButton);
+        QCoreApplication::processEvents();
     }
     QTest::mouseClick(box(OptionBox::Sound), Qt::LeftButton); // ticked again, so the sound dialog opens
     QTest::mouseClick(running.form().findChild<QRadioButton *>(u"op_date_6"_s), Qt::LeftButton);
+    QCoreApplication::processEvents();
     QTest::mouseClick(running.form().findChild<QPushButton *>(u"FontCommand_0"_s), Qt::LeftButton);
+    QCoreApplication::processEvents();
     QTest::mouseClick(running.form().findChild<QPushButton *>(u"op_fontdefault"_s), Qt::LeftButton);
+    QCoreApplication::processEvents();
     QTest::mouseClick(running.form().findChild<QPushButton *>(u"FontCommand_1"_s), Qt::LeftButton);
+    QCoreApplication::processEvents();
     QTest::mouseClick(running.form().findChild<QPushButton *>(u"Command3"_s), Qt::LeftButton);
+    QCoreApplication::processEvents();
     QVERIFY(reset);
     running.fakes.soundPlayer.played.clear();
 
     QTest::mouseClick(c.bt_cancel, Qt::LeftButton);
+    QCoreApplication::processEvents();
     QCOMPARE(running.program->noteArea().panelMode, PanelMode::Notes);
     // The saved option and files play the Cancel sound.
     QCOMPARE(running.fakes.soundPlayer.played, QStringList{CancelSound});
@@ -327,6 +344,7 @@ void TestOptionsPanel::cancelAbandonsEverything()
     QCOMPARE(panel.pendingFonts()[2], (PendingFont{u"MS Sans Serif"_s, 8}));
     QCOMPARE(running.program->soundTable().file(SoundEvent::OkButton, SoundTable::Column::Working), OkSound);
     QTest::keyClick(running.form().windowHandle(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
     QCOMPARE(iniBytes(), before);
 }
 
@@ -353,8 +371,11 @@ void TestOptionsPanel::fullScreenNoticeUntilTheUserDeclinesIt()
     openPanel();
     running.fakes.messageBoxes.answers = {MessageAnswer::Yes, MessageAnswer::No};
     QTest::mouseClick(box(OptionBox::FullScreen), Qt::LeftButton);
+    QCoreApplication::processEvents();
     QTest::mouseClick(box(OptionBox::FullScreen), Qt::LeftButton);
+    QCoreApplication::processEvents();
     QTest::mouseClick(box(OptionBox::FullScreen), Qt::LeftButton);
+    QCoreApplication::processEvents();
     QCOMPARE(running.fakes.messageBoxes.requests.size(), 2);
     const MessageBoxRequest &notice = running.fakes.messageBoxes.requests.first();
     QCOMPARE(notice.title, u"Quillbox: Options"_s);
@@ -374,6 +395,7 @@ void TestOptionsPanel::fullScreenNoticeUntilTheUserDeclinesIt()
     QVERIFY(!m_running->program->settings().full_screen1);
     openPanel();
     QTest::mouseClick(box(OptionBox::FullScreen), Qt::LeftButton);
+    QCoreApplication::processEvents();
     QVERIFY(m_running->fakes.messageBoxes.requests.isEmpty());
 }
 
@@ -388,12 +410,16 @@ void TestOptionsPanel::changeSoundsFollowsTheSoundEffectBox()
     QCOMPARE(changeSounds->text(), u"C&hange Sounds"_s);
     QVERIFY(changeSounds->isEnabled());
     QTest::mouseClick(box(OptionBox::Sound), Qt::LeftButton);
+    QCoreApplication::processEvents();
     QVERIFY(!changeSounds->isEnabled());
     QTest::mouseClick(changeSounds, Qt::LeftButton);
+    QCoreApplication::processEvents();
     QCOMPARE(opened, 0);
     QTest::keyClick(box(OptionBox::Sound), Qt::Key_Space);
+    QCoreApplication::processEvents();
     QVERIFY(changeSounds->isEnabled());
     QTest::mouseClick(changeSounds, Qt::LeftButton);
+    QCoreApplication::processEvents();
     QCOMPARE(opened, 1);
 }
 
@@ -404,6 +430,7 @@ void TestOptionsPanel::okSoundFollowsTheTickedBoxNotTheSavedOption()
     openPanel();
     QCOMPARE(running.fakes.soundPlayer.played.last(), OptionSound);
     QTest::mouseClick(box(OptionBox::Sound), Qt::LeftButton);
+    QCoreApplication::processEvents();
     running.fakes.soundPlayer.played.clear();
     pressOk();
     QVERIFY(running.fakes.soundPlayer.played.isEmpty());
@@ -412,6 +439,7 @@ void TestOptionsPanel::okSoundFollowsTheTickedBoxNotTheSavedOption()
     // Ticked again while the saved option is off: OK plays the panel's OK sound.
     openPanel();
     QTest::mouseClick(box(OptionBox::Sound), Qt::LeftButton);
+    QCoreApplication::processEvents();
     pressOk();
     QCOMPARE(running.fakes.soundPlayer.played, QStringList{OkSound});
 }
@@ -427,6 +455,7 @@ void TestOptionsPanel::dateChoicesShowTheirDescriptionsOnly()
         auto *choice = running.form().findChild<QRadioButton *>(u"op_date_%1"_s.arg(i));
         QCOMPARE(choice->text(), dateModeCaption(i));
         QTest::mouseClick(choice, Qt::LeftButton);
+        QCoreApplication::processEvents();
         QCOMPARE(description->text(), dateModeDescription(i));
         QCOMPARE(running.program->settings().date_mode, 1);
     }

@@ -9,6 +9,7 @@
 #include "whenready.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -228,15 +229,18 @@ void TestSidePanelMotion::panelOpensAndClosesForReal()
                   [&] {
                       savedAtHiding = running.program->motion().noteAreaVisibility();
                       QTest::mouseClick(button, Qt::LeftButton);
+                      QCoreApplication::processEvents();
                       animationLeft = true;
                   });
         QTest::mouseClick(c.bt_hide, Qt::LeftButton);
+        QCoreApplication::processEvents();
         QVERIFY(animationLeft);
         QVERIFY(driver.notesHidden());
         QVERIFY(!hideMode.canvas().isVisible());
         QCOMPARE(running.program->motion().noteAreaVisibility().shown, savedAtHiding.shown);
     } else {
         QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
     }
     verifyOpen(mode);
     if (animation)
@@ -253,13 +257,16 @@ void TestSidePanelMotion::panelOpensAndClosesForReal()
                       restarted = true;
                       verifyClosed(mode, true);
                       QTest::mouseClick(c.bt_view, Qt::LeftButton);
+                      QCoreApplication::processEvents();
                   });
         QTest::mouseClick(closer, Qt::LeftButton);
+        QCoreApplication::processEvents();
         QVERIFY(restarted);
         QTRY_VERIFY(!driver.notesHidden());
         QTRY_VERIFY(browsingNoteArea(c));
     } else {
         QTest::mouseClick(closer, Qt::LeftButton);
+        QCoreApplication::processEvents();
         verifyClosed(mode, false);
     }
 }
@@ -290,6 +297,7 @@ void TestSidePanelMotion::keysOpenAndCloseEveryPanel()
     QVERIFY(running.loaded);
     QWindow *window = running.form().windowHandle();
     QTest::keyClick(window, Qt::Key(openKey), Qt::AltModifier);
+    QCoreApplication::processEvents();
     verifyOpen(mode);
     // Cancel has no meaning in the text panels.
     if (mode != PanelMode::Options) {
@@ -297,6 +305,7 @@ void TestSidePanelMotion::keysOpenAndCloseEveryPanel()
         QCOMPARE(running.program->noteArea().panelMode, mode);
     }
     QTest::keyClick(window, Qt::Key(closeKey), Qt::KeyboardModifiers(closeModifiers));
+    QCoreApplication::processEvents();
     verifyClosed(mode, false);
 }
 
@@ -317,9 +326,11 @@ void TestSidePanelMotion::closingWithTheOptionsPanelOpenAsksFirst()
     RunningProgram &running = start();
     QVERIFY(running.loaded);
     QTest::mouseClick(running.c().bt_op, Qt::LeftButton);
+    QCoreApplication::processEvents();
     auto *animationBox = running.form().findChild<QCheckBox *>(QStringLiteral("op_check_0"));
     QVERIFY(!animationBox->isChecked());
     QTest::mouseClick(animationBox, Qt::LeftButton);
+    QCoreApplication::processEvents();
 
     running.fakes.messageBoxes.answers = {MessageAnswer::Cancel, MessageAnswer::Ok};
     Q_EMIT running.form().exitRequested();

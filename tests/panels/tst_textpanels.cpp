@@ -3,6 +3,7 @@
 #include "runningprogram.h"
 #include "skin/picturebutton.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -63,6 +64,7 @@ void TestTextPanels::panelShowsItsTextWholeFromTheBeginning()
 
     for (int opening = 0; opening < 2; ++opening) {
         QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
         QCOMPARE(running.fakes.soundPlayer.played.last(), sound);
         QVERIFY(about1.isVisible());
         QCOMPARE(about1.geometry(), running.c().space1->geometry());
@@ -75,6 +77,7 @@ void TestTextPanels::panelShowsItsTextWholeFromTheBeginning()
             about1.verticalScrollBar()->setValue(about1.verticalScrollBar()->maximum());
         }
         QTest::mouseClick(running.c().bt_ok, Qt::LeftButton);
+        QCoreApplication::processEvents();
         QVERIFY(about1.isHidden());
         QVERIFY(about1.toPlainText().isEmpty());
         QCOMPARE(running.program->noteArea().panelMode, PanelMode::Notes);

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,6 +63,7 @@ void setText(QLineEdit *edit, const QString &text)
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
+    QCoreApplication::processEvents();
     QTest::keyClicks(edit, text);
 }
 
@@ -72,8 +74,10 @@ void clickRow(QListWidget *list, int row, bool twice = false)
     list->scrollToItem(item);
     const QPoint at = list->visualItemRect(item).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
     if (twice)
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
 }
 
 int rowOf(const QListWidget *list, const QString &text)
@@ -246,6 +250,7 @@ void TestSoundDialog::editsTheWorkingFileOfTheSelectedEvent()
         clickRow(d.eventList(), 9);
         setText(d.fileEdit(), QString());
         QTest::mouseClick(d.okButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
     }));
     QVERIFY(program().form().isEnabled());
     QStringList expected = workingFiles(table(), SoundTable::Column::Active);
@@ -262,6 +267,7 @@ void TestSoundDialog::cancelRestoresTheSnapshot()
     QVERIFY(answerSound([](SndForm &d) {
         setText(d.fileEdit(), u"/kept/hide.wav"_s);
         QTest::keyClick(d.fileEdit(), Qt::Key_F9);
+        QCoreApplication::processEvents();
     }));
     const QStringList kept = workingFiles(table());
     QCOMPARE(kept[0], u"/kept/hide.wav"_s);
@@ -269,9 +275,11 @@ void TestSoundDialog::cancelRestoresTheSnapshot()
     messages().answers = {MessageAnswer::Ok};
     QVERIFY(answerSound([](SndForm &d) {
         QTest::mouseClick(d.autoAssignButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
         clickRow(d.eventList(), 16);
         setText(d.fileEdit(), u"/gone/exit.wav"_s);
         QTest::keyClick(d.fileEdit(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
     }));
     QCOMPARE(workingFiles(table()), kept);
     QCOMPARE(workingFiles(table(), SoundTable::Column::Snapshot), kept);
@@ -284,8 +292,10 @@ void TestSoundDialog::autoAssignTakesTheDesktopThemesSounds()
     QVERIFY(answerSound([this](SndForm &d) {
         clickRow(d.eventList(), 6);
         QTest::mouseClick(d.autoAssignButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
         QCOMPARE(d.fileEdit()->text(), theme(u"window-minimized.wav"_s));
         QTest::mouseClick(d.okButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
     }));
     QCOMPARE(workingFiles(table()), themeAssignment());
 
@@ -313,8 +323,10 @@ void TestSoundDialog::autoAssignAnsweredCancelChangesNothing()
     messages().answers = {MessageAnswer::Cancel};
     QVERIFY(answerSound([](SndForm &d) {
         QTest::mouseClick(d.autoAssignButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
         QCOMPARE(d.fileEdit()->text(), u"/w/0.wav"_s);
         QTest::mouseClick(d.okButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
     }));
     QCOMPARE(workingFiles(table()), before);
     QCOMPARE(messages().requests.size(), 1);
@@ -329,13 +341,16 @@ void TestSoundDialog::playAndStopIgnoreTheSoundOption()
     QVERIFY(answerSound([&player](SndForm &d) {
         clickRow(d.eventList(), 3);
         QTest::mouseClick(d.playButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
         QCOMPARE(player.played, QStringList{u"/w/3.wav"_s});
         const int stops = player.stops;
         QTest::mouseClick(d.stopButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
         QCOMPARE(player.stops, stops + 1);
         clickRow(d.eventList(), 5, true);
         QCOMPARE(player.played.last(), u"/w/5.wav"_s);
         QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
     }));
 }
 
@@ -358,6 +373,7 @@ void TestSoundDialog::browserListsThePlayableSoundsOfTheFolder()
             clickRow(b.fileList(), 2);
             QCOMPARE(b.fileEdit()->text(), path(u"music/c.ogg"_s));
             QTest::mouseClick(b.testButton(), Qt::LeftButton);
+            QCoreApplication::processEvents();
             QCOMPARE(player.played.last(), path(u"music/c.ogg"_s));
             clickRow(b.fileList(), 0, true);
             QCOMPARE(player.played.last(), path(u"music/a.wav"_s));
@@ -371,10 +387,12 @@ void TestSoundDialog::browserListsThePlayableSoundsOfTheFolder()
             QCOMPARE(b.folder(), path(u"music"_s));
             clickRow(b.fileList(), 1);
             QTest::mouseClick(b.okButton(), Qt::LeftButton);
+            QCoreApplication::processEvents();
         }));
         QVERIFY(d.isEnabled());
         QCOMPARE(d.fileEdit()->text(), path(u"music/b.OGA"_s));
         QTest::mouseClick(d.okButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
     }));
     QCOMPARE(table().file(SoundEvent::HideNote, SoundTable::Column::Working), path(u"music/b.OGA"_s));
 }
@@ -412,9 +430,11 @@ void TestSoundDialog::browserKeepsItsPlaceAndHandsBackItsFile()
             QCOMPARE(b.fileEdit()->text(), eventFile);
             setText(b.fileEdit(), chosen);
             QTest::keyClick(b.fileEdit(), ok ? Qt::Key_F9 : Qt::Key_F12);
+            QCoreApplication::processEvents();
         }));
         QCOMPARE(d.fileEdit()->text(), stored);
         QTest::mouseClick(d.okButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
     }));
     QCOMPARE(table().file(SoundEvent::ViewNote, SoundTable::Column::Working), stored);
     QCOMPARE(table().file(SoundEvent::HideNote, SoundTable::Column::Working), path(u"music/a.wav"_s));
@@ -435,12 +455,15 @@ void TestSoundDialog::autoAssignedSoundPlaysOnTheNullSink()
     int before = 0;
     QVERIFY(answerSound([&](SndForm &d) {
         QTest::mouseClick(d.autoAssignButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
         clickRow(d.eventList(), int(SoundEvent::Minimize));
         QCOMPARE(d.fileEdit()->text(), theme(u"window-minimized.wav"_s));
         before = recorder.windowCount();
         QTest::mouseClick(d.playButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
         QTRY_VERIFY_WITH_TIMEOUT(recorder.find(Heard::High, before) >= 0, 10000);
         QTest::mouseClick(d.okButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
     }));
     QCOMPARE(table().file(SoundEvent::Minimize, SoundTable::Column::Working),
              theme(u"window-minimized.wav"_s));

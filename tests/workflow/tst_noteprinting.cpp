@@ -3,6 +3,7 @@
 #include "skin/picturebutton.h"
 #include "workflow/noteprinting.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void printButtonPrintsToo()
     {
         QTest::mouseClick(run().c().bt_print, Qt::LeftButton, {}, QPoint(3, 3));
+        QCoreApplication::processEvents();
         QCOMPARE(printing().documents, 1);
     }
 
@@ -89,6 +91,7 @@ private Q_SLOTS:
     {
         run().c().List1->setCurrentRow(-1);
         QTest::mouseClick(run().c().bt_print, Qt::LeftButton, {}, QPoint(3, 3));
+        QCoreApplication::processEvents();
         QVERIFY(run().c().msg_select->isVisible());
         QVERIFY(boxes().requests.isEmpty());
         QCOMPARE(printing().documents, 0);

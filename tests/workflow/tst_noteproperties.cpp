@@ -5,6 +5,7 @@
 #include "skin/picturebutton.h"
 #include "workflow/noteproperties.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -39,6 +40,7 @@ class TestNoteProperties final : public QObject
                 for (int k = 0; k < NoteForm::LabelCount; ++k)
                     shown.labels.append(dialog.label(k)->text());
                 QTest::keyClick(&dialog, closeKey, closeModifiers);
+                QCoreApplication::processEvents();
             });
         command();
         // A menu only pops up: its command comes later.
@@ -50,6 +52,7 @@ class TestNoteProperties final : public QObject
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(run().form().windowHandle(), key, modifiers);
+        QCoreApplication::processEvents();
     }
 
 private Q_SLOTS:
@@ -82,6 +85,7 @@ private Q_SLOTS:
                 QTest::mouseClick(run().c().bt_content, Qt::LeftButton, {}, QPoint(3, 3));
             else
                 run().program->listOrdering().showListMenuAtPointer();
+            QCoreApplication::processEvents();
         };
         if (entry == u"list menu") {
             QTimer::singleShot(50, [] {
@@ -171,10 +175,12 @@ private Q_SLOTS:
         run().c().List1->setCurrentRow(-1);
         key(Qt::Key_F4);
         QTest::mouseClick(run().c().bt_content, Qt::LeftButton, {}, QPoint(3, 3));
+        QCoreApplication::processEvents();
         QVERIFY(!QApplication::activeModalWidget());
         run().select(1);
         run().program->noteArea().pendingAction = PendingAction::Editing;
         QTest::mouseClick(run().c().bt_content, Qt::LeftButton, {}, QPoint(3, 3));
+        QCoreApplication::processEvents();
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(run().form().isEnabled());
     }
@@ -190,12 +196,14 @@ private Q_SLOTS:
         QFETCH(int, pending);
         run().program->noteArea().pendingAction = PendingAction(pending);
         QTest::mouseClick(run().c().bt_content, Qt::RightButton, {}, QPoint(3, 3));
+        QCoreApplication::processEvents();
         QCOMPARE(run().fakes.commandLauncher.opened, QStringList{run().directory()});
         QVERIFY(!QApplication::activeModalWidget());
         // The mark is taken: the next left click is an ordinary one.
         run().program->noteArea().pendingAction = PendingAction::None;
         QVERIFY(openAndClose([this] {
                     QTest::mouseClick(run().c().bt_content, Qt::LeftButton, {}, QPoint(3, 3));
+                    QCoreApplication::processEvents();
                 }).opened);
         QCOMPARE(run().fakes.commandLauncher.opened.size(), 1);
     }
@@ -209,9 +217,11 @@ private Q_SLOTS:
             const int fullHeight = dialog.height();
             dialog.resize(dialog.width(), fullHeight / 2);
             QTest::keyClick(&dialog, Qt::Key_K);
+            QCoreApplication::processEvents();
             closedEarly = !dialog.isVisible();
             dialog.resize(dialog.width(), fullHeight);
             QTest::keyClick(&dialog, Qt::Key_K);
+            QCoreApplication::processEvents();
         });
         key(Qt::Key_F4);
         QVERIFY(shown.opened);
