@@ -160,25 +160,33 @@ private Q_SLOTS:
             QVERIFY2(settled(), qPrintable(QStringLiteral("menu item ") + item.join(u' ')));
         }
 
-        // Each button, what takes its panel away again, and the time it may take to open a window.
+        // Each button, the button or key that takes its panel away again (a side panel's OK and
+        // Cancel stand where the panel put them, so Escape closes those), and the time it may take
+        // to open a window.
         struct ButtonRun
         {
             const char *button;
             const char *dismiss;
+            const char *dismissKey;
             int opens;
         };
         const ButtonRun buttons[] = {
-            {"bt_date", nullptr, 0},       {"bt_op", "bt_cancel", 0},   {"bt_help", "bt_ok", 0},
-            {"bt_about", "bt_ok", 0},      {"bt_add", "bt_cancel", 0},  {"bt_edit", "bt_cancel", 0},
-            {"bt_del", "bt_cancel", 0},    {"bt_lock", nullptr, 10000}, {"bt_print", nullptr, 2000},
-            {"bt_content", nullptr, 2000}, {"bt_show", "bt_show", 0},
+            {"bt_date", nullptr, nullptr, 0},     {"bt_op", nullptr, "Escape", 0},
+            {"bt_help", nullptr, "Escape", 0},    {"bt_about", nullptr, "Escape", 0},
+            {"bt_add", "bt_cancel", nullptr, 0},  {"bt_edit", "bt_cancel", nullptr, 0},
+            {"bt_del", "bt_cancel", nullptr, 0},  {"bt_lock", nullptr, nullptr, 10000},
+            {"bt_print", nullptr, nullptr, 2000}, {"bt_content", nullptr, nullptr, 2000},
+            {"bt_show", "bt_show", nullptr, 0},
         };
         for (const ButtonRun &run : buttons) {
             click(run.button);
             closeOtherWindows(run.opens);
-            if (run.dismiss) {
+            if (run.dismiss || run.dismissKey) {
                 QVERIFY2(alive(), run.button);
-                click(run.dismiss);
+                if (run.dismiss)
+                    click(run.dismiss);
+                else
+                    keys({QString::fromLatin1(run.dismissKey)});
                 closeOtherWindows(0);
             }
             QVERIFY2(settled(), run.button);
