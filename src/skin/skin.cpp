@@ -361,10 +361,12 @@ Skin::PictureSet Skin::drawPictureSet(qreal devicePixelRatio) const
 
 QPixmap Skin::atRatio(const QPixmap &pixmap, qreal devicePixelRatio) const
 {
-    const auto place = m_placeByKey.constFind(pixmap.cacheKey());
-    if (pixmap.isNull() || place == m_placeByKey.cend())
+    const auto found = m_placeByKey.constFind(pixmap.cacheKey());
+    if (pixmap.isNull() || found == m_placeByKey.cend())
         return pixmap;
-    return pictureSet(devicePixelRatio).value(*place, pixmap);
+    // Drawing the set of a new ratio records its pictures here too, which may move the entries.
+    const auto place = *found;
+    return pictureSet(devicePixelRatio).value(place, pixmap);
 }
 
 QSize Skin::buttonSize(SkinButton button)
