@@ -332,6 +332,32 @@ private Q_SLOTS:
         QCOMPARE(store.ReadNoteText(1), content + u'!');
     }
 
+    // Another selection, or a note added, while a long note is still coming in stops the rest of it.
+    void aLongNoteStillComingInGivesWay_data()
+    {
+        QTest::addColumn<bool>("add");
+        QTest::newRow("another note selected") << false;
+        QTest::newRow("a new note added") << true;
+    }
+    void aLongNoteStillComingInGivesWay()
+    {
+        QFETCH(bool, add);
+        run().addNotes({u"short"_s});
+        QVERIFY(run().program->store().SaveNewNote(u"Long"_s, u"line\n"_s.repeated(100 * 1024)).ok);
+        run().program->listOrdering().refillList();
+        select(0);
+        QVERIFY(!workflow().contentBox().shownWhole());
+        const Form1Controls &c = run().c();
+        if (add)
+            click(c.bt_add);
+        else
+            select(1);
+        for (int turn = 0; turn < 10; ++turn)
+            QCoreApplication::processEvents();
+        QVERIFY(workflow().contentBox().shownWhole());
+        QCOMPARE(c.Text1->toPlainText(), add ? QString() : RunningProgram::contentOf(u"short"_s));
+    }
+
     // A note too large to show is replaced by a notice, is never read whole to be shown, and cannot
     // be edited: its file stays as it was.
     void aNoteTooLargeToShowSaysSoAndRefusesEdit()
