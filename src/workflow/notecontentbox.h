@@ -11,9 +11,9 @@ class QPlainTextEdit;
 // The content box and the note it shows. The box takes far longer than a frame to lay out one very
 // long line, or a long note at once; so every line longer than LongestShownLine is shown broken into
 // pieces, and a long note shows its start at once and the rest a part at a time on later turns of
-// the event loop. The note's own text is kept here, and every save takes it from here, never from
-// the box. A note too large to show is replaced by the store's notice, and then no text of the note
-// is at hand at all.
+// the event loop. The note's own text is kept here: the protection changes store it from here,
+// and Edit puts it back in the box whole, never the pieces. A note too large to show is replaced by
+// the store's notice, and then no text of the note is at hand at all.
 class NoteContentBox final : public QObject
 {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     // a word grows with the square of its length.
     static constexpr qsizetype LongestShownWord = 256;
     // A note with a longer line is not edited: the editor lays out the whole line again at every
-    // key, which for longer lines takes longer than a frame.
+    // key, and a line of 64 KiB takes it 34 ms when it is words, 0.4 s when it is one word.
     static constexpr qsizetype LongestEditedLine = 16 * 1024;
     // The characters the box takes in one turn of the event loop.
     static constexpr qsizetype ShownAtOnce = 32 * 1024;
