@@ -34,7 +34,8 @@ MessageBoxRequest disregardQuestion(const QString &text)
 
 NoteWorkflow::NoteWorkflow(Program &program, Motion &motion, NoteAreaTransitions &transitions,
                            ListOrdering &ordering)
-    : m_program(program), m_motion(motion), m_transitions(transitions), m_ordering(ordering)
+    : m_program(program), m_motion(motion), m_transitions(transitions), m_ordering(ordering),
+      m_contentBox(*program.form().controls().Text1)
 {
     m_autoLockTimer.setSingleShot(true);
     m_autoLockTimer.setInterval(QApplication::doubleClickInterval());
@@ -151,7 +152,7 @@ void NoteWorkflow::SelectNote()
     const QString text = store.ReadNoteText(n);
     if (selectedRow() + 1 != n)
         return;
-    c.Text1->setPlainText(text);
+    m_contentBox.showNote(text);
     if (m_program.settings().auto_lock && store.collection().note(n).isProtected && !m_autoLockSuppressed) {
         m_autoLockNote = n;
         m_autoLockTimer.start();
@@ -224,12 +225,18 @@ void NoteWorkflow::Edit()
         ShowNoteMessage(2);
     } else {
         ClearNoteMessages();
+        const std::optional<QString> content = m_contentBox.content();
         if (decision.outcome == NoteActionOutcome::Refuse) {
             m_program.services().messageBoxes.ask(decision.refusal);
+        } else if (!content) {
+            tell(EditTitle, QStringLiteral("This note is too large to edit here."));
+        } else if (hasLineLongerThan(*content, NoteContentBox::LongestEditedLine)) {
+            tell(EditTitle, QStringLiteral("This note has a line too long to edit here."));
         } else {
             const Form1Controls &c = m_program.form().controls();
             state().pendingAction = PendingAction::Editing;
-            m_contentBackup = c.Text1->toPlainText();
+            m_contentBox.showWholeForEditing();
+            m_contentBackup = *content;
             c.Text2->setText(c.List1->item(row)->text());
             m_transitions.openEditorLayout();
         }
@@ -350,7 +357,7 @@ void NoteWorkflow::closeEditor(const QString &text1)
     lockBoxes(true);
     m_transitions.closeEditorLayout();
     if (selectedRow() >= 0)
-        m_program.form().controls().Text1->setPlainText(text1);
+        m_contentBox.showNote(text1);
     m_motion.setInteractive(true);
 }
 
@@ -445,7 +452,7 @@ void NoteWorkflow::saveEditedNote()
     writeSettingsAfterStoreStep(EditTitle);
     m_transitions.closeEditorLayout();
     if (selectedRow() >= 0)
-        c.Text1->setPlainText(m_contentBackup);
+        m_contentBox.showNote(m_contentBackup);
     m_contentBackup.clear();
     Settings &settings = m_program.settings();
     settings.sort_mode = SortMode::withKeptOrder(settings.sort_mode, 0);
@@ -471,7 +478,7 @@ void NoteWorkflow::deleteNote()
 
     const DeleteResult deleted = row >= 0 ? store.DeleteNote(row + 1) : DeleteResult{true, {}};
     if (!deleted.ok) {
-        c.Text1->setPlainText(store.ReadNoteText(row + 1));
+        m_contentBox.showNote(store.ReadNoteText(row + 1));
         m_transitions.enableAfterDeleteConfirm();
         m_motion.setInteractive(true);
         tell(DeletingTitle, QStringLiteral("The note could not be deleted:\n%1").arg(deleted.error));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "seams/messageboxes.h"
+#include "workflow/notecontentbox.h"
 
 #include <QList>
 #include <QObject>
@@ -64,6 +65,9 @@ public:
     // A selection's protection pop-up is waiting out the double-click time.
     bool autoLockPending() const { return m_autoLockTimer.isActive(); }
 
+    // The content box; the protection dialog shows and stores the note's text through it.
+    NoteContentBox &contentBox() { return m_contentBox; }
+
     const QString &contentBackup() const { return m_contentBackup; }
     void clearContentBackup() { m_contentBackup.clear(); }
 
@@ -87,6 +91,7 @@ private:
     Motion &m_motion;
     NoteAreaTransitions &m_transitions;
     ListOrdering &m_ordering;
+    NoteContentBox m_contentBox;
     Hooks m_hooks;
     QString m_contentBackup;
     bool m_autoLockSuppressed = false;

@@ -4,10 +4,10 @@
 #include "forms/form1.h"
 #include "forms/lockform.h"
 #include "seams/messageboxes.h"
+#include "workflow/noteworkflow.h"
 #include "workflow/subjectsearch.h"
 
 #include <QListWidget>
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -145,18 +145,18 @@ ProtectionDialog::StayOpen ProtectionDialog::carryOut(ProtectionDecision decisio
 WriteResult ProtectionDialog::apply(ProtectionChange change, const QString &password)
 {
     NoteStore &store = m_program.store();
-    QPlainTextEdit *text1 = m_program.form().controls().Text1;
+    NoteContentBox &contentBox = m_program.noteWorkflow().contentBox();
     switch (change) {
     case ProtectionChange::Lock:
-        return store.Lock(m_note, password, text1->toPlainText());
+        return store.Lock(m_note, password, contentBox.content());
     case ProtectionChange::ChangePassword:
-        return store.ChangePassword(m_note, password, text1->toPlainText());
+        return store.ChangePassword(m_note, password, contentBox.content());
     case ProtectionChange::RemoveProtection:
         return showIfWritten(store.RemoveProtection(m_note));
     case ProtectionChange::UnlockPermanently:
         return showIfWritten(store.UnlockPermanently(m_note));
     case ProtectionChange::Unlock:
-        text1->setPlainText(store.Unlock(m_note, password));
+        contentBox.showNote(store.Unlock(m_note, password));
         return {true, {}};
     }
     return {false, {}};
@@ -165,7 +165,7 @@ WriteResult ProtectionDialog::apply(ProtectionChange change, const QString &pass
 WriteResult ProtectionDialog::showIfWritten(const ProtectionResult &result)
 {
     if (result.write.ok)
-        m_program.form().controls().Text1->setPlainText(result.text1);
+        m_program.noteWorkflow().contentBox().showNote(result.text1);
     return result.write;
 }
 

@@ -1,5 +1,6 @@
 #include "storefixture.h"
 
+#include "store/notefile.h"
 #include "store/scrambling.h"
 
 #include <QFileInfo>
@@ -260,7 +261,12 @@ private Q_SLOTS:
         QVERIFY(reloaded.load({QStringLiteral("quil0001")}).isEmpty());
         QCOMPARE(reloaded.store->collection().note(1).subject, QStringLiteral("Big"));
         reloaded.store->setNoteUnlocked(true);
-        QVERIFY(reloaded.store->ReadNoteText(1) == content);
+        // Too large to be read for showing; unlocked for good, the file holds every byte again.
+        QCOMPARE(reloaded.store->ReadNoteText(1), QString(NoteStore::TooLargeText));
+        QVERIFY(reloaded.store->UnlockPermanently(1).write.ok);
+        QFile file(reloaded.store->noteFilePath(1));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(storedContentOf(file.readAll()) == plainStoredContent(content));
     }
 
     void protectionChanges()

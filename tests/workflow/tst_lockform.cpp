@@ -2,6 +2,8 @@
 #include "runningprogram.h"
 #include "skin/picturebutton.h"
 #include "smalldisk.h"
+#include "store/notefile.h"
+#include "workflow/noteworkflow.h"
 #include "workflow/protectiondialog.h"
 
 #include <QApplication>
@@ -149,6 +151,8 @@ private Q_SLOTS:
     void search();
     void searchRefusesAnEmptyText();
     void failedWriteKeepsTheNote();
+    void protectionKeepsEveryByteOfALongNote_data();
+    void protectionKeepsEveryByteOfALongNote();
 };
 
 void TestLockForm::formMatchesTheNote()
@@ -517,6 +521,63 @@ void TestLockForm::failedWriteKeepsTheNote()
         QVERIFY(!fixture.program->store().NoteUnlocked());
         QCOMPARE(fixture.noteFileBytes(1), before);
     }
+}
+
+void TestLockForm::protectionKeepsEveryByteOfALongNote_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("1 MiB line, shown in pieces") << u"word "_s.repeated(1024 * 1024 / 5) << true;
+    QTest::newRow("too large to show")
+        << u"line\r\n"_s.repeated(NoteStore::LargestShownNoteFile / 5) << false;
+}
+
+// Locking, changing the password and unlocking store the note's own text, never what the content
+// box shows in its place.
+void TestLockForm::protectionKeepsEveryByteOfALongNote()
+{
+    QFETCH(QString, content);
+    QFETCH(bool, shown);
+    NoteStore &store = program().store();
+    QVERIFY(store.SaveNewNote(u"Long"_s, content).ok);
+    program().listOrdering().refillList();
+    QListWidget *list = program().form().controls().List1;
+    const auto selectAfresh = [list] {
+        list->setCurrentRow(-1);
+        list->setCurrentRow(0);
+    };
+    const QByteArray stored = storedContentOf(m_fixture->noteFileBytes(1));
+    selectAfresh();
+    QCOMPARE(program().noteWorkflow().contentBox().content().has_value(), shown);
+
+    QVERIFY(answerProtection([](LockForm &d) {
+        type(d, 0, u"old1"_s);
+        type(d, 1, u"old1"_s);
+        clickOk(d);
+    }));
+    QVERIFY(messages().requests.isEmpty());
+    QVERIFY(store.collection().note(1).isProtected);
+    selectAfresh();
+    QVERIFY(answerProtection([](LockForm &d) {
+        type(d, 0, u"old1"_s);
+        clickOk(d);
+    }));
+    QVERIFY(answerProtection([](LockForm &d) {
+        type(d, 0, u"old1"_s);
+        type(d, 1, u"new2"_s);
+        type(d, 2, u"new2"_s);
+        clickOk(d);
+    }));
+    QVERIFY(messages().requests.isEmpty());
+    QVERIFY(store.CheckNotePassword(1, u"new2"_s));
+    selectAfresh();
+    QVERIFY(answerProtection([](LockForm &d) {
+        type(d, 0, u"new2"_s);
+        d.findChild<QCheckBox *>(u"Check2"_s)->setChecked(true);
+        clickOk(d);
+    }));
+    QVERIFY(!store.collection().note(1).isProtected);
+    QCOMPARE(storedContentOf(m_fixture->noteFileBytes(1)), stored);
 }
 
 QTEST_MAIN(TestLockForm)

@@ -185,6 +185,8 @@ QString NoteStore::ReadNoteText(int n) const
 {
     if (m_notes.note(n).isProtected && !m_noteUnlocked)
         return AccessDeniedText;
+    if (QFileInfo(noteFilePath(n)).size() > LargestShownNoteFile)
+        return TooLargeText;
     const ContentRead read = readContent(n);
     return read.ok ? read.content : QString(CorruptedText);
 }
@@ -194,12 +196,12 @@ bool NoteStore::CheckNotePassword(int n, const QString &password) const
     return keyBlockMatchesPassword(fifthLine(noteFilePath(n)), password);
 }
 
-WriteResult NoteStore::Lock(int n, const QString &password, const QString &text1)
+WriteResult NoteStore::Lock(int n, const QString &password, const std::optional<QString> &text1)
 {
     return protectWith(n, password, text1);
 }
 
-WriteResult NoteStore::ChangePassword(int n, const QString &newPassword, const QString &text1)
+WriteResult NoteStore::ChangePassword(int n, const QString &newPassword, const std::optional<QString> &text1)
 {
     return protectWith(n, newPassword, text1);
 }
@@ -223,11 +225,12 @@ ProtectionResult NoteStore::UnlockPermanently(int n)
     return dropProtection(n);
 }
 
-WriteResult NoteStore::protectWith(int n, const QString &password, const QString &text1)
+WriteResult NoteStore::protectWith(int n, const QString &password, const std::optional<QString> &text1)
 {
     // The content box shows a warning in place of a note whose file cannot be read; storing that
     // warning would overwrite whatever the file still holds.
-    if (const ContentRead current = readContent(n); !current.ok)
+    const ContentRead current = readContent(n);
+    if (!current.ok)
         return {false, current.error};
     NoteRecord &record = m_notes.note(n);
     const NoteRecord before = record;
@@ -235,7 +238,7 @@ WriteResult NoteStore::protectWith(int n, const QString &password, const QString
     record.keyBlock = QString::fromLatin1(MakeKeyBlock(password, m_random));
     record.isProtected = true;
     m_noteUnlocked = true;
-    const WriteResult result = WriteNoteFile(n, text1);
+    const WriteResult result = WriteNoteFile(n, text1 ? *text1 : current.content);
     if (!result.ok) {
         record = before;
         m_noteUnlocked = unlockedBefore;

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class Clock;
 class RandomSource;
 
@@ -41,6 +43,12 @@ public:
         "on the LOCK button on the left."};
     static constexpr QLatin1StringView CorruptedText{
         "W A R N I N G\r\n\r\nThis note is corrupted or missing.  You should try to delete it."};
+    static constexpr QLatin1StringView TooLargeText{
+        "T O O   L A R G E\r\n\r\nThis note is larger than 4 MB, too large to show or edit here.  Its file "
+        "is kept as it is: locking, unlocking and deleting it keep or remove it whole."};
+    // A note file larger than this is never read to be shown: reading and laying out its content
+    // would hold the window for seconds and take memory many times its size.
+    static constexpr qint64 LargestShownNoteFile = 4 * 1024 * 1024;
 
     // dataDirectory ends in "/".
     NoteStore(const QString &dataDirectory, const Clock &clock, RandomSource &random);
@@ -63,7 +71,7 @@ public:
     QList<int> RecoverUnlistedNotes();
     // Refuses a note file that is a symbolic link: the save would land wherever the link points.
     WriteResult WriteNoteFile(int n, const QString &content);
-    // The content for the content box, or the access-denied or corrupted text.
+    // The content for the content box, or the access-denied, corrupted or too-large text.
     QString ReadNoteText(int n) const;
 
     // The selected protected note has been unlocked by its password. The caller clears it whenever
@@ -73,9 +81,9 @@ public:
     bool CheckNotePassword(int n, const QString &password) const;
 
     // The protection changes, applied once the protection dialog has checked the passwords.
-    // text1 is the content box's text.
-    WriteResult Lock(int n, const QString &password, const QString &text1);
-    WriteResult ChangePassword(int n, const QString &newPassword, const QString &text1);
+    // text1 is the content box's text; nothing keeps the content the file holds.
+    WriteResult Lock(int n, const QString &password, const std::optional<QString> &text1);
+    WriteResult ChangePassword(int n, const QString &newPassword, const std::optional<QString> &text1);
     ProtectionResult RemoveProtection(int n);
     QString Unlock(int n, const QString &password);
     ProtectionResult UnlockPermanently(int n);
@@ -99,7 +107,7 @@ private:
 
     QString pathOf(const QString &fileBaseName) const;
     ContentRead readContent(int n) const;
-    WriteResult protectWith(int n, const QString &password, const QString &text1);
+    WriteResult protectWith(int n, const QString &password, const std::optional<QString> &text1);
     ProtectionResult dropProtection(int n);
     QString freeFileBaseName() const;
 
