@@ -65,13 +65,13 @@ bool NotePrinting::PrintNotePage()
     const Settings &settings = m_program.settings();
     const QLocale locale = userTimeLocale();
     const QDateTime now = m_program.services().clock.now();
-    const NotePrintout printout{record.subject,
-                                StampDisplayText(record.created, locale),
-                                StampDisplayText(record.modified, locale),
-                                longDateTimeText(now.date(), now.time(), locale),
-                                c.Text1->toPlainText(),
-                                settings.font_name2,
-                                double(settings.font_size2)};
+    const NotePrintout printout{
+        record.subject, StampDisplayText(record.created, locale), StampDisplayText(record.modified, locale),
+        longDateTimeText(now.date(), now.time(), locale),
+        // The note's own text: the box may show long lines in pieces,
+        // or the rest of a long note may still be coming in.
+        m_program.noteWorkflow().contentBox().content().value_or(c.Text1->toPlainText()), settings.font_name2,
+        double(settings.font_size2)};
 
     m_program.form().setCursor(Qt::WaitCursor);
     QString openError;

@@ -2,6 +2,7 @@
 #include "runningprogram.h"
 #include "skin/picturebutton.h"
 #include "workflow/noteprinting.h"
+#include "workflow/noteworkflow.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -120,6 +121,22 @@ private Q_SLOTS:
         QCOMPARE(printing().documents, 1);
         QCOMPARE(printing().lastPage.lines().last(), RunningProgram::contentOf(u"Shopping"_s));
         QCOMPARE(printing().lastPage.lines().at(4), u"subject: Shopping"_s);
+    }
+
+    // The box shows a long note a part at a time; the page gets the whole note, as it is stored.
+    void longNotePrintsWholeWhileItIsStillComingIn()
+    {
+        QStringList lines;
+        for (int i = 0; i < 20000; ++i)
+            lines.append(u"line %1"_s.arg(i));
+        run().program->store().SaveNewNote(u"Long"_s, lines.join(u"\r\n"_s));
+        run().program->listOrdering().refillList();
+        run().c().List1->setCurrentRow(0);
+        run().program->noteWorkflow().SelectNote();
+        QVERIFY(!run().program->noteWorkflow().contentBox().shownWhole());
+        altP();
+        QTRY_COMPARE(printing().documents, 1);
+        QCOMPARE(printing().lastPage.lines().mid(10), lines);
     }
 
     void printerFailuresAreReported_data()
