@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString PrintTitle = QStringLiteral("Quillbox: Print");
@@ -65,13 +67,18 @@ bool NotePrinting::PrintNotePage()
     const Settings &settings = m_program.settings();
     const QLocale locale = userTimeLocale();
     const QDateTime now = m_program.services().clock.now();
-    const NotePrintout printout{
-        record.subject, StampDisplayText(record.created, locale), StampDisplayText(record.modified, locale),
-        longDateTimeText(now.date(), now.time(), locale),
-        // The note's own text: the box may show long lines in pieces,
-        // or the rest of a long note may still be coming in.
-        m_program.noteWorkflow().contentBox().content().value_or(c.Text1->toPlainText()), settings.font_name2,
-        double(settings.font_size2)};
+    const NotePrintout printout{record.subject, StampDisplayText(record.created, locale),
+                                StampDisplayText(record.modified, locale),
+                                longDateTimeText(now.date(), now.time(), locale),
+                                // The note's own text: the box may show long lines in pieces,
+                                // or the rest of a long note may still be coming in. Lines end
+                                // in a line feed, as the box gives them.
+                                m_program.noteWorkflow()
+                                    .contentBox()
+                                    .content()
+                                    .value_or(c.Text1->toPlainText())
+                                    .replace(u"\r\n"_s, u"\n"_s),
+                                settings.font_name2, double(settings.font_size2)};
 
     m_program.form().setCursor(Qt::WaitCursor);
     QString openError;
