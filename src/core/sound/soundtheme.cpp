@@ -55,7 +55,7 @@ void SoundThemeLookup::addTheme(const QString &theme)
 }
 
 // The values of one key of the theme's index.theme: the first data directory that has the file
-// decides, as the freedesktop sound theme specification says.
+// decides, as the freedesktop sound theme standard says.
 QStringList SoundThemeLookup::indexValues(const QString &theme, const QString &section,
                                           const QString &key) const
 {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-// Finds a named sound of a desktop sound theme the way the freedesktop sound theme specification
+// Finds a named sound of a desktop sound theme the way the freedesktop sound theme standard
 // looks it up: the theme, then the themes it inherits from, then "freedesktop"; in each, the sounds
 // folders of the data directories and the stereo output directories the theme's index.theme lists;
 // the .oga, .ogg and .wav files of the name; and once the whole chain lacks the name, the same again
