@@ -1,7 +1,7 @@
-#include "datestrip/datestrip.h"
-#include "seams/clock.h"
+#include "core/seams/clock.h"
 #include "services/mersennerandom.h"
-#include "skin/skin.h"
+#include "ui/datestrip/datestrip.h"
+#include "ui/skin/skin.h"
 
 #include <QApplication>
 

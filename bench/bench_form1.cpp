@@ -1,5 +1,5 @@
-#include "forms/form1.h"
-#include "skin/skin.h"
+#include "ui/forms/form1.h"
+#include "ui/skin/skin.h"
 
 #include <QApplication>
 

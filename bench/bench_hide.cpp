@@ -2,10 +2,10 @@
 // (401 x 337 pixels). Each animation plays for QUILLBOX_BENCH_HIDE_SECONDS seconds (default 10); the
 // share of one core it used is reported as the counter cpu_percent, then the median and the highest;
 // shown_per_second counts the frames and waits that reached the screen.
-#include "hide/animationplayer.h"
-#include "hide/hidecanvas.h"
 #include "services/mersennerandom.h"
 #include "services/systemclock.h"
+#include "ui/hide/animationplayer.h"
+#include "ui/hide/hidecanvas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "store/notecollection.h"
-#include "workflow/notesorter.h"
+#include "core/store/notecollection.h"
+#include "core/workflow/notesorter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,10 +10,10 @@
 // the first drawing into its main window reaches the X server, as the server's DAMAGE extension
 // reports it: dynamic linking, Qt's start, the connection to the server, the load and the paint.
 #include "app/program.h"
-#include "forms/form1.h"
-#include "forms/startform.h"
 #include "services/productionservices.h"
-#include "skin/skin.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/startform.h"
+#include "ui/skin/skin.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

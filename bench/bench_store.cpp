@@ -1,11 +1,11 @@
 // The note store's speed: loading 400 notes against the bare cost of opening and reading their files
 // (plain system calls, and QFile), one note save with and without the syncs, and scrambling.
-#include "files/safefile.h"
+#include "core/files/safefile.h"
+#include "core/store/notefile.h"
+#include "core/store/notestore.h"
+#include "core/store/scrambling.h"
 #include "services/mersennerandom.h"
 #include "services/systemclock.h"
-#include "store/notefile.h"
-#include "store/notestore.h"
-#include "store/scrambling.h"
 
 #include <QFile>
 #include <QTemporaryDir>

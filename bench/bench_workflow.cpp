@@ -1,12 +1,12 @@
 #include "app/program.h"
-#include "forms/form1.h"
-#include "forms/startform.h"
+#include "core/store/notestore.h"
 #include "services/productionservices.h"
-#include "skin/noteareatransitions.h"
-#include "skin/skin.h"
-#include "store/notestore.h"
-#include "workflow/listordering.h"
-#include "workflow/noteworkflow.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/startform.h"
+#include "ui/motion/noteareatransitions.h"
+#include "ui/skin/skin.h"
+#include "ui/workflow/listordering.h"
+#include "ui/workflow/noteworkflow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "files/textcodec.h"
-#include "store/notefile.h"
-#include "store/noterecord.h"
-#include "store/scrambling.h"
+#include "core/files/textcodec.h"
+#include "core/store/notefile.h"
+#include "core/store/noterecord.h"
+#include "core/store/scrambling.h"
 
 #include <QString>
 

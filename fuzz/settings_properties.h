@@ -1,8 +1,8 @@
 #pragma once
 
-#include "settings/applysettings.h"
-#include "settings/inifile.h"
-#include "settings/writesettings.h"
+#include "core/settings/applysettings.h"
+#include "core/settings/inifile.h"
+#include "core/settings/writesettings.h"
 
 #include <QByteArray>
 #include <QString>

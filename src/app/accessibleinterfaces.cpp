@@ -1,9 +1,9 @@
 #include "app/accessibleinterfaces.h"
 
-#include "datestrip/datestrip.h"
-#include "datestrip/datestripaccessible.h"
-#include "skin/picturebutton.h"
-#include "skin/picturebuttonaccessible.h"
+#include "ui/datestrip/datestrip.h"
+#include "ui/datestrip/datestripaccessible.h"
+#include "ui/skin/picturebutton.h"
+#include "ui/skin/picturebuttonaccessible.h"
 
 #include <QAccessibleWidget>
 

@@ -1,34 +1,34 @@
 #include "app/program.h"
 
-#include "app/minimizeandtray.h"
-#include "app/shutdown.h"
-#include "datestrip/datestrip.h"
-#include "forms/form1.h"
-#include "fonts/fontdialog.h"
-#include "forms/startform.h"
-#include "hide/hidemode.h"
-#include "panels/sidepanels.h"
-#include "seams/clock.h"
-#include "seams/messageboxes.h"
-#include "seams/randomsource.h"
-#include "settings/applysettings.h"
-#include "settings/settingconversions.h"
-#include "settings/settingsfile.h"
-#include "settings/writesettings.h"
-#include "skin/motion.h"
-#include "skin/noteareatransitions.h"
-#include "skin/picturebutton.h"
-#include "skin/skin.h"
-#include "sound/sounddialog.h"
-#include "startup/directoryexposure.h"
-#include "startup/startupreport.h"
-#include "workflow/listordering.h"
-#include "workflow/mainkeyhandler.h"
-#include "workflow/noteprinting.h"
-#include "workflow/noteproperties.h"
-#include "workflow/noteworkflow.h"
-#include "workflow/protectiondialog.h"
-#include "workflow/secondarycommands.h"
+#include "core/seams/clock.h"
+#include "core/seams/messageboxes.h"
+#include "core/seams/randomsource.h"
+#include "core/settings/applysettings.h"
+#include "core/settings/settingconversions.h"
+#include "core/settings/settingsfile.h"
+#include "core/startup/directoryexposure.h"
+#include "core/startup/startupreport.h"
+#include "ui/datestrip/datestrip.h"
+#include "ui/fonts/fontdialog.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/startform.h"
+#include "ui/hide/hidemode.h"
+#include "ui/motion/motion.h"
+#include "ui/motion/noteareatransitions.h"
+#include "ui/panels/sidepanels.h"
+#include "ui/settings/settingsfilewriter.h"
+#include "ui/shutdown/shutdown.h"
+#include "ui/skin/picturebutton.h"
+#include "ui/skin/skin.h"
+#include "ui/sound/sounddialog.h"
+#include "ui/tray/minimizeandtray.h"
+#include "ui/workflow/listordering.h"
+#include "ui/workflow/mainkeyhandler.h"
+#include "ui/workflow/noteprinting.h"
+#include "ui/workflow/noteproperties.h"
+#include "ui/workflow/noteworkflow.h"
+#include "ui/workflow/protectiondialog.h"
+#include "ui/workflow/secondarycommands.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -68,7 +68,8 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
     : m_dataDirectory(dataDirectory), m_services(services), m_skin(skin),
       m_store(dataDirectory, services.clock, services.random),
       m_sounds(services.soundPlayer, m_soundTable, [this] { return m_settings.sound_on; }),
-      m_form(std::make_unique<Form1>(skin))
+      m_form(std::make_unique<Form1>(skin)),
+      m_settingsWriter(std::make_unique<SettingsFileWriter>(m_settings, m_store, *m_form, dataDirectory))
 {
     buildDateStrip();
     buildNoteWorkflow();
@@ -168,14 +169,6 @@ void Program::buildNoteWorkflow()
     m_transitions = std::make_unique<NoteAreaTransitions>(*m_motion, m_services.random);
     m_listOrdering = std::make_unique<ListOrdering>(*this);
     m_noteWorkflow = std::make_unique<NoteWorkflow>(*this, *m_motion, *m_transitions, *m_listOrdering);
-}
-
-WriteResult Program::WriteSettingsFile()
-{
-    const QPoint position = m_form->positionTwips();
-    const WindowState window{double(position.x()), double(position.y()),
-                             fontChoiceOf(m_form->controls().List1), fontChoiceOf(m_form->controls().Text1)};
-    return ::WriteSettingsFile(m_settings, m_store.collection(), m_dataDirectory, window);
 }
 
 void Program::showStartupProblem(const QString &text)
@@ -298,7 +291,7 @@ bool Program::load(StartForm &splash)
     m_minimizeAndTray->showAtStart(m_settings.min_start);
     // From now on the settings file lists the notes brought back.
     if (!recovered.isEmpty())
-        WriteSettingsFile();
+        m_settingsWriter->write();
     showLoadReport(startupReport(m_store.collection(), problems, recovered,
                                  takeDirectoryExposureWarning(m_dataDirectory)));
     splash.stop();

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/singleinstance.h"
-#include "services/services.h"
-#include "settings/settings.h"
-#include "sound/eventsounds.h"
-#include "sound/soundtable.h"
-#include "store/notestore.h"
-#include "workflow/noteareastate.h"
+#include "core/seams/services.h"
+#include "core/settings/settings.h"
+#include "core/sound/soundtable.h"
+#include "core/store/notestore.h"
+#include "core/workflow/noteareastate.h"
+#include "ui/sound/eventsounds.h"
 
 #include <QObject>
 #include <QString>
@@ -28,6 +28,7 @@ class MinimizeAndTray;
 class NotePrinting;
 class NoteProperties;
 class ProtectionDialog;
+class SettingsFileWriter;
 class SidePanels;
 class Skin;
 class SoundDialog;
@@ -69,10 +70,8 @@ public:
     NotePrinting &notePrinting() { return *m_notePrinting; }
     SidePanels &sidePanels() { return *m_sidePanels; }
 
+    SettingsFileWriter &settingsWriter() { return *m_settingsWriter; }
     void playSoundEvent(SoundEvent event) { m_sounds.playSoundEvent(event); }
-    // Writes quillbox.ini from memory: the settings, the two screen fonts as the controls hold them,
-    // the window's position and the notes in list order.
-    WriteResult WriteSettingsFile();
     // The first content line of a keyword note, or the empty text.
     QString ReadKeyword(const QString &keyword) const { return m_store.ReadKeyword(keyword); }
 
@@ -111,6 +110,7 @@ private:
     EventSounds m_sounds;
     NoteAreaState m_noteArea;
     std::unique_ptr<Form1> m_form;
+    std::unique_ptr<SettingsFileWriter> m_settingsWriter;
     DateStrip *m_dateStrip = nullptr;
     QTimer m_dateTimer;
     std::unique_ptr<Motion> m_motion;

@@ -4,12 +4,12 @@
 #include "app/commandline.h"
 #include "app/program.h"
 #include "app/screenratiofollower.h"
-#include "app/shutdown.h"
 #include "app/terminationsignals.h"
-#include "forms/startform.h"
+#include "core/startup/datadirectory.h"
 #include "services/productionservices.h"
-#include "skin/skin.h"
-#include "startup/datadirectory.h"
+#include "ui/forms/startform.h"
+#include "ui/shutdown/shutdown.h"
+#include "ui/skin/skin.h"
 
 #include <QApplication>
 #include <QScreen>

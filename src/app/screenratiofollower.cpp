@@ -1,8 +1,8 @@
 #include "app/screenratiofollower.h"
 
-#include "datestrip/datestrip.h"
-#include "skin/picturebutton.h"
-#include "skin/skin.h"
+#include "ui/datestrip/datestrip.h"
+#include "ui/skin/picturebutton.h"
+#include "ui/skin/skin.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seams/soundplayer.h"
+#include "core/seams/soundplayer.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seams/printing.h"
+#include "core/seams/printing.h"
 
 #include <QFont>
 #include <QPainter>

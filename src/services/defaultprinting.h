@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seams/printing.h"
+#include "core/seams/printing.h"
 
 // The CUPS default printer. Without one, QPrinterInfo::defaultPrinter() is null, and a plain
 // QPrinter would silently become a PDF printer with no file: the document is opened only on a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seams/messageboxes.h"
+#include "core/seams/messageboxes.h"
 
 // Real modal message boxes over the active window.
 class DialogMessageBoxes final : public MessageBoxes

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seams/randomsource.h"
+#include "core/seams/randomsource.h"
 
 #include <random>
 

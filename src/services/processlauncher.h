@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seams/commandlauncher.h"
+#include "core/seams/commandlauncher.h"
 
 class ProcessLauncher final : public CommandLauncher
 {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/seams/services.h"
 #include "services/canberrasoundplayer.h"
 #include "services/defaultprinting.h"
 #include "services/dialogmessageboxes.h"
 #include "services/mersennerandom.h"
 #include "services/processlauncher.h"
-#include "services/services.h"
 #include "services/systemclock.h"
 #include "services/systemtrayicon.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seams/clock.h"
+#include "core/seams/clock.h"
 
 class SystemClock final : public Clock
 {

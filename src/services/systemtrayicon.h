@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seams/trayicon.h"
+#include "core/seams/trayicon.h"
 
 #include <QSystemTrayIcon>
 

@@ -1,10 +1,10 @@
 #include "app/accessibleinterfaces.h"
-#include "datestrip/datestrip.h"
-#include "forms/lockform.h"
+#include "core/workflow/protectionform.h"
 #include "runningprogram.h"
-#include "skin/focusoutline.h"
-#include "skin/picturebutton.h"
-#include "workflow/protectionform.h"
+#include "ui/datestrip/datestrip.h"
+#include "ui/forms/lockform.h"
+#include "ui/skin/focusoutline.h"
+#include "ui/skin/picturebutton.h"
 
 #include <QAccessible>
 #include <QCheckBox>

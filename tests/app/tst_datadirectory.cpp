@@ -1,5 +1,5 @@
 #include "app/commandline.h"
-#include "startup/datadirectory.h"
+#include "core/startup/datadirectory.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "hide/hidecanvas.h"
-#include "hide/hidemode.h"
 #include "runningprogram.h"
-#include "skin/picturebutton.h"
+#include "ui/hide/hidecanvas.h"
+#include "ui/hide/hidemode.h"
+#include "ui/skin/picturebutton.h"
 #include "whenready.h"
 
 #include <QApplication>

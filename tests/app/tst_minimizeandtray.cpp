@@ -1,7 +1,8 @@
-#include "app/minimizeandtray.h"
 #include "runningprogram.h"
-#include "skin/dialogframe.h"
-#include "skin/picturebutton.h"
+#include "ui/settings/settingsfilewriter.h"
+#include "ui/skin/dialogframe.h"
+#include "ui/skin/picturebutton.h"
+#include "ui/tray/minimizeandtray.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,7 +30,7 @@ class TestMinimizeAndTray final : public QObject
             QVERIFY(first.loaded);
             first.program->settings().min_tray = minTray;
             first.program->settings().min_start = minStart;
-            QVERIFY(first.program->WriteSettingsFile().ok);
+            QVERIFY(first.program->settingsWriter().write().ok);
         }
         m_run = std::make_unique<RunningProgram>(dataDirOf(m_dir),
                                                  RunningProgramParts{.trayAvailable = trayAvailable});

@@ -1,8 +1,8 @@
 #include "app/program.h"
 #include "fakeservices.h"
-#include "forms/form1.h"
-#include "forms/startform.h"
-#include "skin/skin.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/startform.h"
+#include "ui/skin/skin.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,9 +1,10 @@
-#include "app/shutdown.h"
+#include "core/shutdown/closingeffect.h"
 #include "runningprogram.h"
-#include "shutdown/closingeffect.h"
-#include "skin/consolepalette.h"
-#include "skin/picturebutton.h"
 #include "smalldisk.h"
+#include "ui/settings/settingsfilewriter.h"
+#include "ui/shutdown/shutdown.h"
+#include "ui/skin/consolepalette.h"
+#include "ui/skin/picturebutton.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -129,7 +130,7 @@ void TestShutdown::closingAnimationInTheKeywordsColour()
             QVERIFY(setup.program->store().SaveNewNote(QStringLiteral("endz"), keyword).ok);
             if (protectedNote)
                 QVERIFY(setup.program->store().Lock(1, QStringLiteral("secret"), keyword).ok);
-            QVERIFY(setup.program->WriteSettingsFile().ok);
+            QVERIFY(setup.program->settingsWriter().write().ok);
         }
     }
     RunningProgram running(dataDirOf(*m_dir));

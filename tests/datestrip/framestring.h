@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datestrip/dateframe.h"
+#include "core/datestrip/dateframe.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "datestrip/dateframe.h"
-#include "datestrip/datemodetexts.h"
-#include "datestrip/randomframe.h"
+#include "core/datestrip/dateframe.h"
+#include "core/datestrip/datemodetexts.h"
+#include "core/datestrip/randomframe.h"
 #include "fakeservices.h"
 #include "framestring.h"
 

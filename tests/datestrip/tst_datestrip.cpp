@@ -1,8 +1,8 @@
-#include "datestrip/dateglyphimage.h"
-#include "datestrip/datestrip.h"
 #include "fakeservices.h"
 #include "framestring.h"
-#include "skin/skin.h"
+#include "ui/datestrip/dateglyphimage.h"
+#include "ui/datestrip/datestrip.h"
+#include "ui/skin/skin.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
 // Printing a note on a real CUPS default printer: a private server whose queue keeps the program's
 // own PDF, read back with pdftotext. Also the error boxes for no default printer and a stopped one.
-#include "datetexts/stamptext.h"
+#include "core/datetexts/stamptext.h"
 #include "privatecups.h"
 #include "runningprogram.h"
 #include "services/defaultprinting.h"

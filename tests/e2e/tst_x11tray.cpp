@@ -1,9 +1,9 @@
 // The real program in a real tray: an XEmbed tray host (trayer) on a private X server. The icon
 // appears, the window leaves the taskbar, a click on the icon shows and focuses the window, a
 // double click hides it again.
-#include "settings/settings.h"
-#include "settings/writesettings.h"
-#include "store/notecollection.h"
+#include "core/settings/settings.h"
+#include "core/settings/writesettings.h"
+#include "core/store/notecollection.h"
 #include "x11session.h"
 
 #include <QTemporaryDir>

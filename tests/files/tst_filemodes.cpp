@@ -1,9 +1,9 @@
 // Every file the program writes is the user's alone, and a data directory open to others is
 // pointed out once.
-#include "files/safefile.h"
-#include "settings/settings.h"
-#include "settings/writesettings.h"
-#include "startup/directoryexposure.h"
+#include "core/files/safefile.h"
+#include "core/settings/settings.h"
+#include "core/settings/writesettings.h"
+#include "core/startup/directoryexposure.h"
 
 #include <QFile>
 #include <QTemporaryDir>

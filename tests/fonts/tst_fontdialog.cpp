@@ -1,8 +1,8 @@
-#include "fonts/fontdialog.h"
-#include "forms/fontform.h"
-#include "forms/openlistcombo.h"
 #include "runningprogram.h"
-#include "skin/picturebutton.h"
+#include "ui/fonts/fontdialog.h"
+#include "ui/forms/fontform.h"
+#include "ui/forms/openlistcombo.h"
+#include "ui/skin/picturebutton.h"
 
 #include <QApplication>
 #include <QCoreApplication>

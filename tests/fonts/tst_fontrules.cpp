@@ -1,4 +1,4 @@
-#include "fonts/fontrules.h"
+#include "core/fonts/fontrules.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "hide/animationchooser.h"
-#include "hide/keywordnumbers.h"
+#include "core/hide/animationchooser.h"
+#include "core/hide/keywordnumbers.h"
 #include "services/mersennerandom.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
-#include "hide/animationplayer.h"
-#include "hide/hidecanvas.h"
-#include "seams/clock.h"
+#include "core/seams/clock.h"
 #include "services/mersennerandom.h"
+#include "ui/hide/animationplayer.h"
+#include "ui/hide/hidecanvas.h"
 
 #include <QHash>
 #include <QImage>

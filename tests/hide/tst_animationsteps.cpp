@@ -1,5 +1,5 @@
-#include "hide/animationshading.h"
-#include "hide/animationsteps.h"
+#include "core/hide/animationshading.h"
+#include "core/hide/animationsteps.h"
 #include "services/mersennerandom.h"
 
 #include <QTest>

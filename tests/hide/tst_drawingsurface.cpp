@@ -1,4 +1,4 @@
-#include "hide/drawingsurface.h"
+#include "ui/hide/drawingsurface.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,5 +1,5 @@
-#include "hide/animationrunner.h"
-#include "hide/hidemodedriver.h"
+#include "core/hide/animationrunner.h"
+#include "core/hide/hidemodedriver.h"
 #include "services/mersennerandom.h"
 
 #include <QHash>

@@ -1,12 +1,13 @@
 #include "../datestrip/framestring.h"
-#include "datestrip/datemodetexts.h"
-#include "datestrip/datestrip.h"
-#include "panels/sidepanels.h"
+#include "core/datestrip/datemodetexts.h"
+#include "core/settings/listprint.h"
+#include "core/sound/soundtable.h"
 #include "runningprogram.h"
-#include "settings/listprint.h"
-#include "skin/motion.h"
-#include "skin/picturebutton.h"
-#include "sound/soundtable.h"
+#include "ui/datestrip/datestrip.h"
+#include "ui/motion/motion.h"
+#include "ui/panels/sidepanels.h"
+#include "ui/settings/settingsfilewriter.h"
+#include "ui/skin/picturebutton.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -99,7 +100,7 @@ QByteArray TestOptionsPanel::iniBytes() const
 // The settings file as the program writes it from its present state.
 QByteArray TestOptionsPanel::baseline()
 {
-    if (!m_running->program->WriteSettingsFile().ok)
+    if (!m_running->program->settingsWriter().write().ok)
         return {};
     return iniBytes();
 }

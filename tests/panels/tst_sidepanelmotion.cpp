@@ -1,11 +1,11 @@
-#include "app/shutdown.h"
-#include "hide/hidecanvas.h"
-#include "hide/hidemode.h"
-#include "panels/sidepanels.h"
+#include "core/sound/soundtable.h"
 #include "runningprogram.h"
-#include "skin/motion.h"
-#include "skin/picturebutton.h"
-#include "sound/soundtable.h"
+#include "ui/hide/hidecanvas.h"
+#include "ui/hide/hidemode.h"
+#include "ui/motion/motion.h"
+#include "ui/panels/sidepanels.h"
+#include "ui/shutdown/shutdown.h"
+#include "ui/skin/picturebutton.h"
 #include "whenready.h"
 
 #include <QCheckBox>

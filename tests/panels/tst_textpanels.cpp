@@ -1,7 +1,7 @@
-#include "panels/paneltexts.h"
-#include "panels/sidepanels.h"
+#include "core/panels/paneltexts.h"
 #include "runningprogram.h"
-#include "skin/picturebutton.h"
+#include "ui/panels/sidepanels.h"
+#include "ui/skin/picturebutton.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
+#include "core/printing/notepage.h"
+#include "core/printing/printerwrap.h"
 #include "fakeservices.h"
-#include "printing/notepage.h"
-#include "printing/printerwrap.h"
 
 #include <QTest>
 

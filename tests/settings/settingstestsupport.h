@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/writesettings.h"
+#include "core/settings/writesettings.h"
 
 #include <QByteArray>
 #include <QDir>

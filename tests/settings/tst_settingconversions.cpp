@@ -1,5 +1,5 @@
-#include "settings/listprint.h"
-#include "settings/settingconversions.h"
+#include "core/settings/listprint.h"
+#include "core/settings/settingconversions.h"
 
 #include <QTest>
 

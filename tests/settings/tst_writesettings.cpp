@@ -1,5 +1,5 @@
-#include "settings/applysettings.h"
-#include "settings/writesettings.h"
+#include "core/settings/applysettings.h"
+#include "core/settings/writesettings.h"
 #include "settingstestsupport.h"
 #include "smalldisk.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/form1.h"
-#include "skin/skin.h"
+#include "ui/forms/form1.h"
+#include "ui/skin/skin.h"
 
 #include <QLoggingCategory>
 #include <QTest>

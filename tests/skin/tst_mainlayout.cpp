@@ -1,10 +1,10 @@
-#include "layout/borderlines.h"
-#include "layout/dialogunroll.h"
-#include "layout/layoutmarks.h"
-#include "layout/mainlayout.h"
-#include "layout/optionframes.h"
-#include "layout/twipsscale.h"
-#include "layout/windowplacement.h"
+#include "core/layout/borderlines.h"
+#include "core/layout/dialogunroll.h"
+#include "core/layout/layoutmarks.h"
+#include "core/layout/mainlayout.h"
+#include "core/layout/optionframes.h"
+#include "core/layout/twipsscale.h"
+#include "core/layout/windowplacement.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "forms/form1.h"
-#include "skin/dialogframe.h"
-#include "skin/picturebutton.h"
-#include "skin/skin.h"
 #include "skintestsupport.h"
+#include "ui/forms/form1.h"
+#include "ui/skin/dialogframe.h"
+#include "ui/skin/picturebutton.h"
+#include "ui/skin/skin.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "../support/fakeservices.h"
-#include "forms/form1.h"
-#include "skin/framebox.h"
-#include "skin/motion.h"
-#include "skin/noteareatransitions.h"
-#include "skin/picturebutton.h"
 #include "skintestsupport.h"
+#include "ui/forms/form1.h"
+#include "ui/motion/framebox.h"
+#include "ui/motion/motion.h"
+#include "ui/motion/noteareatransitions.h"
+#include "ui/skin/picturebutton.h"
 
 #include <QLabel>
 #include <QLineEdit>

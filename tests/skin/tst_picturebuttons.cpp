@@ -1,7 +1,7 @@
-#include "forms/form1.h"
-#include "skin/picturebutton.h"
-#include "skin/skin.h"
 #include "skintestsupport.h"
+#include "ui/forms/form1.h"
+#include "ui/skin/picturebutton.h"
+#include "ui/skin/skin.h"
 
 #include <QListWidget>
 #include <QPointer>

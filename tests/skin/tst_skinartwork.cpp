@@ -1,4 +1,4 @@
-#include "skin/skin.h"
+#include "ui/skin/skin.h"
 
 #include <QImage>
 #include <QTest>

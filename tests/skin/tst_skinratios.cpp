@@ -1,9 +1,9 @@
 #include "app/screenratiofollower.h"
-#include "datestrip/datestrip.h"
 #include "fakeservices.h"
-#include "skin/picturebutton.h"
-#include "skin/skin.h"
 #include "skintestsupport.h"
+#include "ui/datestrip/datestrip.h"
+#include "ui/skin/picturebutton.h"
+#include "ui/skin/skin.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,11 +3,11 @@
 //
 // The server and the recorder are nullsinkserver.h's.
 
+#include "core/seams/soundplayer.h"
+#include "core/sound/soundtable.h"
 #include "nullsinkserver.h"
-#include "seams/soundplayer.h"
 #include "services/canberrasoundplayer.h"
-#include "sound/eventsounds.h"
-#include "sound/soundtable.h"
+#include "ui/sound/eventsounds.h"
 
 #include <QElapsedTimer>
 #include <QFile>

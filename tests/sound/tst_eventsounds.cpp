@@ -1,6 +1,6 @@
+#include "core/sound/soundtable.h"
 #include "fakeservices.h"
-#include "sound/eventsounds.h"
-#include "sound/soundtable.h"
+#include "ui/sound/eventsounds.h"
 
 #include <QTest>
 

@@ -3,13 +3,13 @@
 // settings under XDG_CONFIG_HOME naming the theme); one test plays what it assigned through the
 // production player on a private PulseAudio null sink and listens to it.
 
-#include "forms/sndform.h"
-#include "forms/sndform2.h"
 #include "nullsinkserver.h"
 #include "runningprogram.h"
 #include "services/canberrasoundplayer.h"
-#include "skin/picturebutton.h"
-#include "sound/sounddialog.h"
+#include "ui/forms/sndform.h"
+#include "ui/forms/sndform2.h"
+#include "ui/skin/picturebutton.h"
+#include "ui/sound/sounddialog.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "sound/soundevent.h"
-#include "sound/soundtable.h"
+#include "core/sound/soundevent.h"
+#include "core/sound/soundtable.h"
 
 #include <QTest>
 

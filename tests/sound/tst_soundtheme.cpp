@@ -1,8 +1,8 @@
-#include "sound/autoassign.h"
-#include "sound/playablesound.h"
-#include "sound/soundbrowsing.h"
-#include "sound/soundtable.h"
-#include "sound/soundtheme.h"
+#include "core/sound/autoassign.h"
+#include "core/sound/playablesound.h"
+#include "core/sound/soundbrowsing.h"
+#include "core/sound/soundtable.h"
+#include "core/sound/soundtheme.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/store/notestore.h"
 #include "fakeservices.h"
-#include "store/notestore.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,12 +5,12 @@
 //                               file, then the settings file; prints "note saved" in between and
 //                               waits for a line on its input before the second write
 // For loop and once, the notes quil0001..quil0003 must exist.
+#include "core/settings/applysettings.h"
+#include "core/settings/writesettings.h"
+#include "core/store/notestore.h"
 #include "saverpattern.h"
 #include "services/mersennerandom.h"
 #include "services/systemclock.h"
-#include "settings/applysettings.h"
-#include "settings/writesettings.h"
-#include "store/notestore.h"
 
 #include <QCoreApplication>
 

@@ -2,9 +2,9 @@
 // through a symbolic link, keep a mode that lets others read it, or stay out of the list for good.
 #include "storefixture.h"
 
-#include "files/filereading.h"
-#include "store/notefile.h"
-#include "store/scrambling.h"
+#include "core/files/filereading.h"
+#include "core/store/notefile.h"
+#include "core/store/scrambling.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "storefixture.h"
 
-#include "store/notefile.h"
-#include "store/scrambling.h"
+#include "core/store/notefile.h"
+#include "core/store/scrambling.h"
 
 #include <QFileInfo>
 

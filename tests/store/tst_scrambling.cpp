@@ -1,5 +1,5 @@
+#include "core/store/scrambling.h"
 #include "fakeservices.h"
-#include "store/scrambling.h"
 
 #include <QRandomGenerator>
 #include <QTest>

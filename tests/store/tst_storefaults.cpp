@@ -2,8 +2,8 @@
 #include "smalldisk.h"
 #include "storefixture.h"
 
-#include "settings/applysettings.h"
-#include "settings/writesettings.h"
+#include "core/settings/applysettings.h"
+#include "core/settings/writesettings.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "seams/clock.h"
-#include "seams/commandlauncher.h"
-#include "seams/messageboxes.h"
-#include "seams/printing.h"
-#include "seams/randomsource.h"
-#include "seams/soundplayer.h"
-#include "seams/trayicon.h"
-#include "services/services.h"
+#include "core/seams/clock.h"
+#include "core/seams/commandlauncher.h"
+#include "core/seams/messageboxes.h"
+#include "core/seams/printing.h"
+#include "core/seams/randomsource.h"
+#include "core/seams/services.h"
+#include "core/seams/soundplayer.h"
+#include "core/seams/trayicon.h"
 
 #include <QList>
 #include <QPair>

@@ -2,10 +2,10 @@
 
 #include "app/program.h"
 #include "fakeservices.h"
-#include "forms/form1.h"
-#include "forms/startform.h"
-#include "skin/skin.h"
-#include "workflow/listordering.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/startform.h"
+#include "ui/skin/skin.h"
+#include "ui/workflow/listordering.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -38,8 +38,13 @@ public:
         m_splash = std::make_unique<StartForm>(*m_skin);
         fakes.trayIcon.available = parts.trayAvailable;
         const Services f = parts.soundPlayer ? fakes.services(*parts.soundPlayer) : fakes.services();
-        const Services services{f.messageBoxes, f.soundPlayer, f.commandLauncher, f.trayIcon,
-                                parts.printing ? *parts.printing : f.printing, f.clock, f.random};
+        const Services services{f.messageBoxes,
+                                f.soundPlayer,
+                                f.commandLauncher,
+                                f.trayIcon,
+                                parts.printing ? *parts.printing : f.printing,
+                                f.clock,
+                                f.random};
         program = std::make_unique<Program>(m_directoryPath, services, *m_skin);
         loaded = program->load(*m_splash);
         // A start minimized or into the tray leaves the window unexposed.

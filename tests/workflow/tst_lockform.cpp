@@ -1,10 +1,11 @@
-#include "forms/lockform.h"
+#include "core/store/notefile.h"
 #include "runningprogram.h"
-#include "skin/picturebutton.h"
 #include "smalldisk.h"
-#include "store/notefile.h"
-#include "workflow/noteworkflow.h"
-#include "workflow/protectiondialog.h"
+#include "ui/forms/lockform.h"
+#include "ui/settings/settingsfilewriter.h"
+#include "ui/skin/picturebutton.h"
+#include "ui/workflow/noteworkflow.h"
+#include "ui/workflow/protectiondialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -384,7 +385,7 @@ void TestLockForm::autoLockFollowsCheck1()
     QFETCH(QString, stored);
     // Starts with the pop-up off, in memory and in the file.
     program().settings().auto_lock = false;
-    QVERIFY(program().WriteSettingsFile().ok);
+    QVERIFY(program().settingsWriter().write().ok);
     QCOMPARE(autoLockInFile(), u"auto_lock=no"_s);
     m_fixture->select(1);
     const Answer toggleAndClose = [&](LockForm &d) {

@@ -1,8 +1,8 @@
-#include "forms/lockform.h"
 #include "runningprogram.h"
-#include "skin/picturebutton.h"
-#include "workflow/mainkeyhandler.h"
-#include "workflow/protectiondialog.h"
+#include "ui/forms/lockform.h"
+#include "ui/skin/picturebutton.h"
+#include "ui/workflow/mainkeyhandler.h"
+#include "ui/workflow/protectiondialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
-#include "workflow/mainkeys.h"
-#include "workflow/noteareamode.h"
+#include "core/workflow/mainkeys.h"
+#include "core/workflow/noteareamode.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "store/notecollection.h"
-#include "workflow/noteactions.h"
-#include "workflow/noteareamode.h"
-#include "workflow/notemessages.h"
+#include "core/store/notecollection.h"
+#include "core/workflow/noteactions.h"
+#include "core/workflow/noteareamode.h"
+#include "core/workflow/notemessages.h"
 
 #include <QTest>
 

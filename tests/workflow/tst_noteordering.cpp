@@ -1,8 +1,8 @@
-#include "store/notecollection.h"
-#include "workflow/listmenu.h"
-#include "workflow/notemover.h"
-#include "workflow/notesorter.h"
-#include "workflow/sortorders.h"
+#include "core/store/notecollection.h"
+#include "core/workflow/listmenu.h"
+#include "core/workflow/notemover.h"
+#include "core/workflow/notesorter.h"
+#include "core/workflow/sortorders.h"
 
 #include <QRandomGenerator>
 #include <QTest>

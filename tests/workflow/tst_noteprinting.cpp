@@ -1,8 +1,8 @@
-#include "datetexts/stamptext.h"
+#include "core/datetexts/stamptext.h"
 #include "runningprogram.h"
-#include "skin/picturebutton.h"
-#include "workflow/noteprinting.h"
-#include "workflow/noteworkflow.h"
+#include "ui/skin/picturebutton.h"
+#include "ui/workflow/noteprinting.h"
+#include "ui/workflow/noteworkflow.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>

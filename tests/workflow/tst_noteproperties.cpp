@@ -1,9 +1,9 @@
-#include "datetexts/stamptext.h"
-#include "forms/noteform.h"
+#include "core/datetexts/stamptext.h"
 #include "modalanswer.h"
 #include "runningprogram.h"
-#include "skin/picturebutton.h"
-#include "workflow/noteproperties.h"
+#include "ui/forms/noteform.h"
+#include "ui/skin/picturebutton.h"
+#include "ui/workflow/noteproperties.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
+#include "core/store/notefile.h"
+#include "core/workflow/noteareamode.h"
+#include "core/workflow/notemessages.h"
 #include "runningprogram.h"
-#include "skin/motion.h"
-#include "skin/picturebutton.h"
 #include "smalldisk.h"
-#include "store/notefile.h"
-#include "workflow/noteareamode.h"
-#include "workflow/notemessages.h"
-#include "workflow/noteworkflow.h"
+#include "ui/motion/motion.h"
+#include "ui/skin/picturebutton.h"
+#include "ui/workflow/noteworkflow.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "store/notecollection.h"
-#include "workflow/protectiondecision.h"
-#include "workflow/protectionform.h"
-#include "workflow/subjectsearch.h"
+#include "core/store/notecollection.h"
+#include "core/workflow/protectiondecision.h"
+#include "core/workflow/protectionform.h"
+#include "core/workflow/subjectsearch.h"
 
 #include <QTest>
 

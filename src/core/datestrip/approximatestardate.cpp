@@ -1,4 +1,4 @@
-#include "datestrip/approximatestardate.h"
+#include "core/datestrip/approximatestardate.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "datestrip/dateframe.h"
+#include "core/datestrip/dateframe.h"
 
-#include "datestrip/approximatestardate.h"
+#include "core/datestrip/approximatestardate.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "datestrip/datemodetexts.h"
+#include "core/datestrip/datemodetexts.h"
 
-#include "datestrip/dateframe.h"
+#include "core/datestrip/dateframe.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "datestrip/randomframe.h"
+#include "core/datestrip/randomframe.h"
 
-#include "seams/randomsource.h"
+#include "core/seams/randomsource.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "datetexts/stamptext.h"
+#include "core/datetexts/stamptext.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "files/filereading.h"
+#include "core/files/filereading.h"
 
 #include <QCoreApplication>
 #include <QFile>

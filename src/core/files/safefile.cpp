@@ -1,4 +1,4 @@
-#include "files/safefile.h"
+#include "core/files/safefile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "files/textcodec.h"
+#include "core/files/textcodec.h"
 
 #include <QStringDecoder>
 

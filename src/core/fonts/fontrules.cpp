@@ -1,7 +1,7 @@
-#include "fonts/fontrules.h"
+#include "core/fonts/fontrules.h"
 
-#include "settings/settingconversions.h"
-#include "settings/settings.h"
+#include "core/settings/settingconversions.h"
+#include "core/settings/settings.h"
 
 #include <algorithm>
 #include <cmath>

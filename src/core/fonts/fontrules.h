@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fonts/pendingfonts.h"
+#include "core/fonts/pendingfonts.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "hide/animationchooser.h"
+#include "core/hide/animationchooser.h"
 
-#include "seams/randomsource.h"
+#include "core/seams/randomsource.h"
 
 int AnimationChooser::chooseNext(RandomSource &random, bool animationEnabled)
 {

@@ -1,6 +1,6 @@
-#include "hide/animationshading.h"
+#include "core/hide/animationshading.h"
 
-#include "seams/randomsource.h"
+#include "core/seams/randomsource.h"
 
 #include <cmath>
 #include <cstdlib>

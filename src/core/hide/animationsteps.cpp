@@ -1,4 +1,4 @@
-#include "hide/animationsteps.h"
+#include "core/hide/animationsteps.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "hide/hidemodedriver.h"
+#include "core/hide/hidemodedriver.h"
 
-#include "hide/animationrunner.h"
-#include "hide/keywordnumbers.h"
+#include "core/hide/animationrunner.h"
+#include "core/hide/keywordnumbers.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hide/animationchooser.h"
-#include "hide/hidemodehooks.h"
+#include "core/hide/animationchooser.h"
+#include "core/hide/hidemodehooks.h"
 
 #include <QtGlobal>
 

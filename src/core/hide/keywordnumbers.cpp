@@ -1,4 +1,4 @@
-#include "hide/keywordnumbers.h"
+#include "core/hide/keywordnumbers.h"
 
 #include <cmath>
 #include <optional>

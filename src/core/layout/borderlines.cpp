@@ -1,4 +1,4 @@
-#include "layout/borderlines.h"
+#include "core/layout/borderlines.h"
 
 std::array<BorderLine, 4> frameBorderLines(QSize windowPixels)
 {

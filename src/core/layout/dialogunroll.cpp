@@ -1,6 +1,6 @@
-#include "layout/dialogunroll.h"
+#include "core/layout/dialogunroll.h"
 
-#include "layout/twipsscale.h"
+#include "core/layout/twipsscale.h"
 
 int centredOffset(int screenExtent, int windowExtent)
 {

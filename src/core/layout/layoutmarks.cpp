@@ -1,6 +1,6 @@
-#include "layout/layoutmarks.h"
+#include "core/layout/layoutmarks.h"
 
-#include "layout/twipsscale.h"
+#include "core/layout/twipsscale.h"
 
 LayoutMarks presetLayoutMarks(const TwipsScale &scale)
 {

@@ -1,6 +1,6 @@
-#include "layout/mainlayout.h"
+#include "core/layout/mainlayout.h"
 
-#include "layout/twipsscale.h"
+#include "core/layout/twipsscale.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/layoutmarks.h"
+#include "core/layout/layoutmarks.h"
 
 #include <QRect>
 

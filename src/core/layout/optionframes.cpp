@@ -1,7 +1,7 @@
-#include "layout/optionframes.h"
+#include "core/layout/optionframes.h"
 
-#include "layout/mainlayout.h"
-#include "layout/twipsscale.h"
+#include "core/layout/mainlayout.h"
+#include "core/layout/twipsscale.h"
 
 #include <algorithm>
 

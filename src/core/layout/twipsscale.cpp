@@ -1,4 +1,4 @@
-#include "layout/twipsscale.h"
+#include "core/layout/twipsscale.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "layout/windowplacement.h"
+#include "core/layout/windowplacement.h"
 
-#include "layout/twipsscale.h"
+#include "core/layout/twipsscale.h"
 
 QPoint placeMainWindow(const WindowPlacementRequest &request, const TwipsScale &scale)
 {

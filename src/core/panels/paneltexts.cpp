@@ -1,4 +1,4 @@
-#include "panels/paneltexts.h"
+#include "core/panels/paneltexts.h"
 
 namespace {
 

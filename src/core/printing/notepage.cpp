@@ -1,7 +1,7 @@
-#include "printing/notepage.h"
+#include "core/printing/notepage.h"
 
-#include "printing/printerwrap.h"
-#include "seams/printing.h"
+#include "core/printing/printerwrap.h"
+#include "core/seams/printing.h"
 
 namespace {
 

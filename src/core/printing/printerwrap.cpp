@@ -1,4 +1,4 @@
-#include "printing/printerwrap.h"
+#include "core/printing/printerwrap.h"
 
 #include <QStringList>
 #include <QTextBoundaryFinder>

@@ -1,8 +1,8 @@
-#include "settings/applysettings.h"
+#include "core/settings/applysettings.h"
 
-#include "settings/settingconversions.h"
-#include "settings/settingsfile.h"
-#include "settings/writesettings.h"
+#include "core/settings/settingconversions.h"
+#include "core/settings/settingsfile.h"
+#include "core/settings/writesettings.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "settings/inifile.h"
-#include "settings/settings.h"
-#include "store/notecollection.h"
+#include "core/settings/inifile.h"
+#include "core/settings/settings.h"
+#include "core/store/notecollection.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "settings/inifile.h"
+#include "core/settings/inifile.h"
 
-#include "files/textcodec.h"
+#include "core/files/textcodec.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settings/listprint.h"
+#include "core/settings/listprint.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "settings/optionchoices.h"
+#include "core/settings/optionchoices.h"
 
-#include "settings/settings.h"
+#include "core/settings/settings.h"
 
 #include <utility>
 

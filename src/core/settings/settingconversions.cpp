@@ -1,4 +1,4 @@
-#include "settings/settingconversions.h"
+#include "core/settings/settingconversions.h"
 
 #include <QLocale>
 

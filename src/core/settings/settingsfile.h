@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/inifile.h"
+#include "core/settings/inifile.h"
 
 #include <QByteArray>
 #include <QString>

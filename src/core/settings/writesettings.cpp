@@ -1,8 +1,8 @@
-#include "settings/writesettings.h"
+#include "core/settings/writesettings.h"
 
-#include "files/textcodec.h"
-#include "settings/listprint.h"
-#include "settings/settingsfile.h"
+#include "core/files/textcodec.h"
+#include "core/settings/listprint.h"
+#include "core/settings/settingsfile.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "files/safefile.h"
-#include "settings/settings.h"
-#include "store/notecollection.h"
+#include "core/files/safefile.h"
+#include "core/settings/settings.h"
+#include "core/store/notecollection.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "shutdown/closingeffect.h"
+#include "core/shutdown/closingeffect.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "sound/autoassign.h"
+#include "core/sound/autoassign.h"
 
-#include "sound/soundtable.h"
+#include "core/sound/soundtable.h"
 
 const QList<SchemeSound> &autoAssignScheme()
 {

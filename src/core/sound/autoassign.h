@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/soundevent.h"
+#include "core/sound/soundevent.h"
 
 #include <QList>
 #include <QStringList>

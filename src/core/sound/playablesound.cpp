@@ -1,4 +1,4 @@
-#include "sound/playablesound.h"
+#include "core/sound/playablesound.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "sound/soundbrowsing.h"
+#include "core/sound/soundbrowsing.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "sound/soundevent.h"
+#include "core/sound/soundevent.h"
 
 #include <array>
 

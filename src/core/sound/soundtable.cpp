@@ -1,4 +1,4 @@
-#include "sound/soundtable.h"
+#include "core/sound/soundtable.h"
 
 namespace {
 std::size_t row(SoundEvent event)

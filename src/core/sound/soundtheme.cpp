@@ -1,6 +1,6 @@
-#include "sound/soundtheme.h"
+#include "core/sound/soundtheme.h"
 
-#include "settings/inifile.h"
+#include "core/settings/inifile.h"
 
 #include <QDir>
 #include <QFile>

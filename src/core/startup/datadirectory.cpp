@@ -1,4 +1,4 @@
-#include "startup/datadirectory.h"
+#include "core/startup/datadirectory.h"
 
 #include <QDir>
 #include <QFile>

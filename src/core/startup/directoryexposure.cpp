@@ -1,7 +1,7 @@
-#include "startup/directoryexposure.h"
+#include "core/startup/directoryexposure.h"
 
-#include "files/filereading.h"
-#include "files/safefile.h"
+#include "core/files/filereading.h"
+#include "core/files/safefile.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "startup/startupreport.h"
+#include "core/startup/startupreport.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/notestore.h"
+#include "core/store/notestore.h"
 
 #include <QList>
 #include <QString>

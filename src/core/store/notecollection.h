@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/noterecord.h"
+#include "core/store/noterecord.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
-#include "store/notefile.h"
+#include "core/store/notefile.h"
 
-#include "files/textcodec.h"
-#include "store/noterecord.h"
-#include "store/scrambling.h"
+#include "core/files/textcodec.h"
+#include "core/store/noterecord.h"
+#include "core/store/scrambling.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "store/notestore.h"
+#include "core/store/notestore.h"
 
-#include "files/filereading.h"
-#include "files/textcodec.h"
-#include "store/notefile.h"
-#include "store/scrambling.h"
-#include "store/stamp.h"
+#include "core/files/filereading.h"
+#include "core/files/textcodec.h"
+#include "core/store/notefile.h"
+#include "core/store/scrambling.h"
+#include "core/store/stamp.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/safefile.h"
-#include "store/notecollection.h"
+#include "core/files/safefile.h"
+#include "core/store/notecollection.h"
 
 #include <QList>
 #include <QString>

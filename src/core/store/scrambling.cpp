@@ -1,8 +1,8 @@
-#include "store/scrambling.h"
+#include "core/store/scrambling.h"
 
-#include "files/textcodec.h"
-#include "seams/randomsource.h"
-#include "store/noterecord.h"
+#include "core/files/textcodec.h"
+#include "core/seams/randomsource.h"
+#include "core/store/noterecord.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "store/stamp.h"
+#include "core/store/stamp.h"
 
-#include "seams/clock.h"
+#include "core/seams/clock.h"
 
 QString stampOf(const QDateTime &dateTime)
 {

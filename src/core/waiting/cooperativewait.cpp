@@ -1,4 +1,4 @@
-#include "waiting/cooperativewait.h"
+#include "core/waiting/cooperativewait.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "workflow/listmenu.h"
+#include "core/workflow/listmenu.h"
 
-#include "workflow/sortmode.h"
-#include "workflow/sortorders.h"
+#include "core/workflow/sortmode.h"
+#include "core/workflow/sortorders.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "workflow/mainkeys.h"
+#include "core/workflow/mainkeys.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workflow/noteareastate.h"
+#include "core/workflow/noteareastate.h"
 
 #include <QtCore/qnamespace.h>
 

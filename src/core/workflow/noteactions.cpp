@@ -1,9 +1,9 @@
-#include "workflow/noteactions.h"
+#include "core/workflow/noteactions.h"
 
-#include "store/notecollection.h"
-#include "workflow/listrowtext.h"
-#include "workflow/notemessages.h"
-#include "workflow/sortmode.h"
+#include "core/store/notecollection.h"
+#include "core/workflow/listrowtext.h"
+#include "core/workflow/notemessages.h"
+#include "core/workflow/sortmode.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "seams/messageboxes.h"
-#include "workflow/noteareastate.h"
+#include "core/seams/messageboxes.h"
+#include "core/workflow/noteareastate.h"
 
 #include <QString>
 

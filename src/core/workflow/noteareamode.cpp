@@ -1,4 +1,4 @@
-#include "workflow/noteareamode.h"
+#include "core/workflow/noteareamode.h"
 
 #include <array>
 

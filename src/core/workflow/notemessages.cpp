@@ -1,4 +1,4 @@
-#include "workflow/notemessages.h"
+#include "core/workflow/notemessages.h"
 
 namespace {
 

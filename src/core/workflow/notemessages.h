@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seams/messageboxes.h"
+#include "core/seams/messageboxes.h"
 
 // The message boxes of the note area's refusals.
 namespace NoteMessages {

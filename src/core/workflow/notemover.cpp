@@ -1,7 +1,7 @@
-#include "workflow/notemover.h"
+#include "core/workflow/notemover.h"
 
-#include "store/notecollection.h"
-#include "workflow/sortmode.h"
+#include "core/store/notecollection.h"
+#include "core/workflow/sortmode.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "workflow/notepropertiestexts.h"
+#include "core/workflow/notepropertiestexts.h"
 
-#include "store/notecollection.h"
+#include "core/store/notecollection.h"
 
 QString propertiesHeading(int noteCount)
 {

@@ -1,8 +1,8 @@
-#include "workflow/notesorter.h"
+#include "core/workflow/notesorter.h"
 
-#include "store/notecollection.h"
-#include "workflow/sortmode.h"
-#include "workflow/sortorders.h"
+#include "core/store/notecollection.h"
+#include "core/workflow/sortmode.h"
+#include "core/workflow/sortorders.h"
 
 #include <algorithm>
 #include <numeric>

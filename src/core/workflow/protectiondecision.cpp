@@ -1,4 +1,4 @@
-#include "workflow/protectiondecision.h"
+#include "core/workflow/protectiondecision.h"
 
 namespace {
 

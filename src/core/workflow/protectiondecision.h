@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seams/messageboxes.h"
+#include "core/seams/messageboxes.h"
 
 #include <QString>
 

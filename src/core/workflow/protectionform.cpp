@@ -1,4 +1,4 @@
-#include "workflow/protectionform.h"
+#include "core/workflow/protectionform.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "workflow/sortorders.h"
+#include "core/workflow/sortorders.h"
 
-#include "store/noterecord.h"
+#include "core/store/noterecord.h"
 
 const QList<SortOrder> &sortOrders()
 {

@@ -1,6 +1,6 @@
-#include "workflow/subjectsearch.h"
+#include "core/workflow/subjectsearch.h"
 
-#include "store/notecollection.h"
+#include "core/store/notecollection.h"
 
 namespace {
 

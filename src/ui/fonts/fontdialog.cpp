@@ -1,0 +1,167 @@
+#include "ui/fonts/fontdialog.h"
+
+#include "app/program.h"
+#include "core/seams/messageboxes.h"
+#include "ui/forms/fontform.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/openlistcombo.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace {
+
+// The face list lets the window answer before its first face and after every this many.
+constexpr int FacesBetweenYields = 17;
+
+QStringList fontDatabaseFamilies(FontTarget)
+{
+    // The printer's faces are the font database's on this desktop, as the screen's are.
+    return QFontDatabase::families();
+}
+
+void yieldToEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+MessageBoxRequest fontMessage(const QString &title, const QString &text, MessageIcon icon,
+                              MessageButtons buttons = MessageButtons::Ok,
+                              MessageAnswer defaultButton = MessageAnswer::Ok)
+{
+    return {title, text, icon, buttons, defaultButton};
+}
+
+} // namespace
+
+FontDialog::FontDialog(Program &program) : m_program(program), m_fontSource(fontDatabaseFamilies) {}
+
+FontDialog::~FontDialog() = default;
+
+void FontDialog::open(FontTarget target, PendingFonts &pending)
+{
+    if (m_form)
+        return;
+    Form1 &mainWindow = m_program.form();
+    FontForm dialog(m_program.skin(), mainWindow.frameOptions(), &mainWindow);
+    m_form = &dialog;
+    m_pending = &pending;
+    m_filled = false;
+    m_handling = false;
+    mainWindow.setEnabled(false);
+    dialog.prepare(target);
+    connect(&dialog, &DialogFrame::okRequested, this, &FontDialog::ok);
+    connect(&dialog, &DialogFrame::cancelRequested, this, &FontDialog::cancel);
+    connect(&dialog, &DialogFrame::unrolled, this, &FontDialog::fillFontLists);
+    mainWindow.openDialog(dialog);
+    dialog.exec();
+    m_form = nullptr;
+    m_pending = nullptr;
+}
+
+bool FontDialog::stillShown() const
+{
+    return m_form && m_form->isVisible() && !m_program.isEnding();
+}
+
+void FontDialog::fillFontLists()
+{
+    FontForm &dialog = *m_form;
+    dialog.setFilling(true);
+    yieldToEvents();
+    if (stillShown()) {
+        for (const int size : fontSizeChoices())
+            dialog.sizeCombo()->addItem(QString::number(size));
+        if (fillFaces(m_fontSource(dialog.target()))) {
+            const PendingFont &pending = (*m_pending)[size_t(dialog.target())];
+            dialog.faceCombo()->setText(pending.name);
+            dialog.sizeCombo()->setText(QString::number(pending.size));
+            dialog.showSample();
+            m_filled = true;
+        }
+    }
+    dialog.setFilling(false);
+}
+
+// Adds the offered faces, at most MaxListedFonts of them; false when the dialog closed meanwhile.
+bool FontDialog::fillFaces(const QStringList &offered)
+{
+    QStringList faces = offered;
+    if (faces.size() > MaxListedFonts) {
+        m_program.services().messageBoxes.ask(fontMessage(
+            QStringLiteral("Quillbox: Options"),
+            QStringLiteral(
+                "More than 300 fonts are installed on your system. For performance reason, only 300 "
+                "fonts are displayed.  If you'd like to use the font that is not shown here, you can "
+                "still type it in."),
+            MessageIcon::Information));
+        faces = faces.first(MaxListedFonts);
+    }
+    OpenListCombo &faceList = *m_form->faceCombo();
+    for (qsizetype i = 0; i < faces.size(); ++i) {
+        if (i % FacesBetweenYields == 0)
+            yieldToEvents();
+        if (!stillShown())
+            return false;
+        faceList.addItem(faces[i]);
+    }
+    return stillShown();
+}
+
+void FontDialog::ok()
+{
+    if (!m_form || m_handling)
+        return;
+    m_handling = true;
+    m_program.playSoundEvent(SoundEvent::OkButton);
+    FontForm &dialog = *m_form;
+    if (m_filled) {
+        dialog.setEnabled(false);
+        const FontTarget target = dialog.target();
+        const PendingFont chosen = chosenFont(m_fontSource(target), dialog.faceCombo()->text(),
+                                              dialog.sizeCombo()->text(), presentFont(target), yieldToEvents);
+        (*m_pending)[size_t(target)] = chosen;
+    }
+    dialog.accept();
+}
+
+void FontDialog::cancel()
+{
+    if (!m_form || m_handling)
+        return;
+    m_handling = true;
+    m_program.playSoundEvent(SoundEvent::CancelButton);
+    m_form->reject();
+}
+
+ShownFont FontDialog::presentFont(FontTarget target) const
+{
+    const Form1Controls &c = m_program.form().controls();
+    switch (target) {
+    case FontTarget::NoteList:
+        return {c.List1->font().family(), c.List1->font().pointSizeF()};
+    case FontTarget::NoteContent:
+        return {c.Text1->font().family(), c.Text1->font().pointSizeF()};
+    case FontTarget::Printing:
+        break;
+    }
+    const Settings &settings = m_program.settings();
+    return {settings.font_name2, double(settings.font_size2)};
+}
+
+void FontDialog::resetAll(PendingFonts &pending)
+{
+    MessageBoxes &messages = m_program.services().messageBoxes;
+    const QString title = QStringLiteral("Quillbox: Font");
+    const MessageAnswer answer = messages.ask(fontMessage(
+        title,
+        QStringLiteral("Do you want Quillbox to set all three fonts back to the original factory settings?"),
+        MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Cancel));
+    if (answer != MessageAnswer::Ok)
+        return;
+    pending.fill(factoryFont());
+    messages.ask(
+        fontMessage(title, QStringLiteral("Auto assign is now complete."), MessageIcon::Information));
+}

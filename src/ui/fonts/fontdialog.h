@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/fonts/fontrules.h"
+#include "core/fonts/pendingfonts.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class FontForm;
+class Program;
+
+// The font dialog of the options panel: opens FontForm for one target, fills its face and size
+// lists once it has unrolled (the hourglass showing, the window answering all the while), and on OK
+// stores the choice into the target's pending font as the font rules decide. OK pressed before the
+// lists are filled acts as Cancel. Also the "reset all" command, which puts every pending font back
+// to the factory font after asking.
+class FontDialog final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FontDialog)
+
+public:
+    // The face names a target's device offers, in the device's order.
+    using FontSource = std::function<QStringList(FontTarget target)>;
+
+    explicit FontDialog(Program &program);
+    ~FontDialog() override;
+
+    // Shows the dialog modally for the target; returns once it has closed. OK writes
+    // pending[target], Cancel leaves it. Does nothing while the dialog is already open.
+    void open(FontTarget target, PendingFonts &pending);
+    // Asks whether to go back to the factory font; on OK every pending font becomes it.
+    void resetAll(PendingFonts &pending);
+
+    bool isOpen() const { return m_form != nullptr; }
+    // Where the face names come from; the desktop's font database unless a test says otherwise.
+    void setFontSource(FontSource source) { m_fontSource = std::move(source); }
+
+private:
+    void fillFontLists();
+    bool fillFaces(const QStringList &offered);
+    void ok();
+    void cancel();
+    ShownFont presentFont(FontTarget target) const;
+    bool stillShown() const;
+
+    Program &m_program;
+    FontSource m_fontSource;
+    FontForm *m_form = nullptr;
+    PendingFonts *m_pending = nullptr;
+    bool m_filled = false;
+    bool m_handling = false;
+};

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "core/layout/layoutmarks.h"
+#include "core/layout/mainlayout.h"
+#include "core/layout/twipsscale.h"
+#include "ui/skin/frameoptions.h"
+#include "ui/skin/skin.h"
+#include "ui/skin/windowdrag.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class ButtonHighlighter;
+class DialogFrame;
+class PictureButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+// Every control of the main window, by its name.
+struct Form1Controls
+{
+    PictureButton *title0, *title1, *Image1;
+    QWidget *scan1;
+    QWidget *bt_show;
+    PictureButton *bt_view, *bt_hide, *bt_op, *bt_help, *bt_about, *bt_date, *bt_min, *bt_end;
+    QWidget *tdate_holder;
+    QWidget *panel1;
+    PictureButton *bt_add, *bt_edit, *bt_del, *Image2;
+    PictureButton *corner1, *h_bar1, *corner2, *h_bar2;
+    QWidget *panel2;
+    PictureButton *bt_content, *bt_lock, *bt_print, *bt_sub;
+    QListWidget *List1;
+    QPlainTextEdit *Text1;
+    QLineEdit *Text2;
+    PictureButton *msg_del, *msg_max, *msg_select;
+    PictureButton *bt_ok, *bt_cancel;
+    QWidget *hiddenImage;
+    QGroupBox *op_screen_frame, *op_font_frame, *op_date_frame;
+    QLabel *space1; // the frame box that opens over the note area before a side panel shows
+};
+
+// The main window: a borderless, skinned window drawn from the skin's pictures. It lights and sinks
+// its picture buttons under the mouse, moves when dragged by its background or title, offers the
+// title and background pop-up menus, lays itself out (normal or full screen) and opens dialogs with
+// their unrolling effect. What its buttons do is wired from outside: each PictureButton emits
+// clicked(), and bt_op, bt_min, bt_help, bt_about and bt_content emit secondaryClicked() instead
+// after a release with the right mouse button.
+class Form1 final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Form1)
+
+public:
+    // Button codes of the fifteen three-face buttons; a button's sunk code is 600 more.
+    enum ButtonCode
+    {
+        EndCode = 1,
+        MinCode = 2,
+        OpCode = 3,
+        DateCode = 4,
+        ViewCode = 11,
+        HideCode = 12,
+        AboutCode = 13,
+        HelpCode = 14,
+        AddCode = 31,
+        EditCode = 32,
+        DelCode = 33,
+        LockCode = 38,
+        PrintCode = 39,
+        OkCode = 41,
+        CancelCode = 42,
+    };
+
+    struct LayoutRequest
+    {
+        bool fullScreen = false;
+        bool lastLocation = false;
+        QPoint lastPositionTwips;
+    };
+
+    explicit Form1(const Skin &skin, QWidget *parent = nullptr);
+
+    const Form1Controls &controls() const { return m_controls; }
+    FrameOptions &frameOptions() { return m_options; }
+    const Skin &skin() const { return m_skin; }
+    TwipsScale twipsScale() const;
+    // The window's left and top in twips, as the settings keep them.
+    QPoint positionTwips() const;
+
+    // Picture buttons.
+    void highlightButton(int code);
+    bool mainButtonHeld() const { return m_mainButtonHeld; }
+    void setMainButtonHeld(bool held) { m_mainButtonHeld = held; }
+    // "1" when the last release on bt_op, bt_min, bt_help, bt_about or bt_content was a right-button
+    // release not yet taken by a click, else "0"; kept as bt_about's "tag" property.
+    QString secondaryClickMark() const;
+    // Mouse moves over the control reset every button to its normal face (for controls of the
+    // panels built elsewhere, such as about1 and the options panel's controls).
+    void resetButtonsOnMouseMove(QWidget *control);
+
+    // The date strip and the hide-mode drawing area are built by their own subsystems and take the
+    // places of the window's placeholders before the layout runs.
+    void setDateStrip(QWidget *strip);
+    void setHideCanvas(QWidget *canvas);
+
+    // Layout.
+    void presetLayoutMarks();
+    void layoutMainWindow(const LayoutRequest &request);
+    const LayoutMarks &layoutMarks() const { return m_marks; }
+    bool isFullScreenLayout() const { return m_fullScreen; }
+    // Places the three option frames for their present sizes (again after they are filled).
+    void placeOptionFrames();
+    // The border lines from the border option; the full-screen layout starts without them.
+    void drawFrameBorder();
+
+    // Dialogs.
+    void openDialog(DialogFrame &dialog);
+    void unrollDialog();
+    void focusFrontWindow();
+
+    // Closes the window for good, once the program has decided to end; every other close request
+    // only emits closeRequested().
+    void closeForGood();
+
+    // Asked before a title double-click ends the program: nothing happens while busy.
+    void setBusyCheck(std::function<bool()> isBusy) { m_isBusy = std::move(isBusy); }
+
+Q_SIGNALS:
+    // The window manager asked the window to close (Alt+F4 kept by the desktop, a taskbar's close).
+    void closeRequested();
+    // The exit command: a double click on the title emblem, or "&Close" of its menu.
+    void exitRequested();
+    // "&Minimize" of the title emblem's menu.
+    void minimizeRequested();
+    // "Window Border" of the background menu inverted the border option.
+    void borderToggled(bool borderOn);
+    // A sound event to play (the tray's event when the front window is focused).
+    void soundEventRequested(int soundEvent);
+    // The layout's reset of the note area's state: no pending action, the notes panel, not busy,
+    // notes not hidden, the date strip to be redrawn in full.
+    void layoutStateReset();
+    // The layout asks the date strip to show the present date.
+    void dateStripUpdateRequested();
+
+private:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    void buildControls();
+    void buildTitle();
+    void buildSideColumn();
+    void buildNoteArea();
+    void wireTitleEmblem();
+    void wireSecondaryClicks();
+    PictureButton *mainButton(QWidget *parent, const char *name, SkinButton art, int code,
+                              const QString &accessibleName, const QString &description);
+    void applyLayout(const MainLayout &layout);
+    void paintMainColours();
+    void backgroundMove(QPoint globalPosition);
+    void showBackgroundMenu(QPoint globalPosition);
+    void showTitleMenu(QPoint globalPosition);
+    void toggleBorder();
+    void replaceControl(QWidget *&slot, QWidget *replacement);
+
+    const Skin &m_skin;
+    FrameOptions m_options;
+    Form1Controls m_controls{};
+    ButtonHighlighter *m_highlighter = nullptr;
+    bool m_mainButtonHeld = false;
+    WindowDrag m_drag;
+    MainLayout m_layout;
+    LayoutMarks m_marks;
+    bool m_fullScreen = false;
+    QTimer m_dialogTimer;
+    QPointer<DialogFrame> m_openingDialog;
+    int m_openingFullHeight = 0;
+    std::function<bool()> m_isBusy;
+    bool m_closingForGood = false;
+};

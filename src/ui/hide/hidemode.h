@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/hide/hidemodedriver.h"
+#include "ui/hide/animationplayer.h"
+#include "ui/hide/titlescan.h"
+
+#include <QObject>
+
+#include <functional>
+
+class HideCanvas;
+class Program;
+
+// Hide mode in the main window: the drawing area in place of hiddenImage, the animations, the driver
+// with the window's side of its protocol, and the title's scan line. bt_hide, bt_view, the title word
+// and the date timer are wired here; the keys call the public operations.
+class HideMode final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HideMode)
+
+public:
+    explicit HideMode(Program &program);
+
+    // F5 while the notes show; bt_hide's click.
+    void hideNotes() { m_driver.hideNotes(); }
+    // Esc, and F5 while hidden; bt_view's click.
+    void viewNotes() { m_driver.viewNotes(); }
+    // F6; a click on the title word.
+    void requestNewAnimation() { m_driver.requestNewAnimation(); }
+    // F7.
+    void cycleToNextAnimation() { m_driver.cycleToNextAnimation(); }
+    // F8: wipes what the running animation has drawn.
+    void wipe();
+
+    // The end of the main window's load: the scan line's first sweep, and hidden notes when the
+    // settings ask for them.
+    void startWithWindow(bool hideAtStart);
+
+    // Opens the side panel that leaving the animation was for: 2 options, 3 quick help, 4 about.
+    void setOpenPanelHook(std::function<void(int action)> open) { m_openPanel = std::move(open); }
+
+    HideModeDriver &driver() { return m_driver; }
+    HideCanvas &canvas() { return *m_canvas; }
+    TitleScan &titleScan() { return m_scan; }
+
+private:
+    HideModeHooks windowHooks();
+    void startHidden();
+
+    Program &m_program;
+    HideCanvas *m_canvas;
+    AnimationPlayer m_player;
+    HideModeDriver m_driver;
+    TitleScan m_scan;
+    std::function<void(int action)> m_openPanel;
+};

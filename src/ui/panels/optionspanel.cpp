@@ -1,0 +1,211 @@
+#include "ui/panels/optionspanel.h"
+
+#include "app/program.h"
+#include "core/datestrip/datemodetexts.h"
+#include "core/seams/messageboxes.h"
+#include "ui/datestrip/datestrip.h"
+#include "ui/forms/form1.h"
+#include "ui/motion/motion.h"
+#include "ui/motion/sidepanelmotion.h"
+#include "ui/settings/settingsfilewriter.h"
+#include "ui/skin/picturebutton.h"
+#include "ui/tray/minimizeandtray.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+
+const QString OptionsTitle = QStringLiteral("Quillbox: Options");
+
+PendingFont pendingFontOf(const QWidget *control)
+{
+    return {control->font().family(), int(std::nearbyint(control->font().pointSizeF()))};
+}
+
+void takeFont(QWidget *control, const PendingFont &pending)
+{
+    QFont font = control->font();
+    if (!pending.name.isEmpty())
+        font.setFamily(pending.name);
+    font.setPointSize(pending.size);
+    control->setFont(font);
+}
+
+} // namespace
+
+OptionsPanel::OptionsPanel(Program &program, SidePanelMotion &motion)
+    : m_program(program), m_motion(motion), m_controls(buildOptionControls(program.form()))
+{
+    wireControls();
+}
+
+void OptionsPanel::wireControls()
+{
+    for (int i = 0; i < OptionBoxCount; ++i) {
+        connect(m_controls.op_check[std::size_t(i)], &QCheckBox::clicked, this,
+                [this, i] { boxClicked(OptionBox(i)); });
+    }
+    for (int i = 0; i < OptionControls::DateChoiceCount; ++i) {
+        connect(m_controls.op_date[std::size_t(i)], &QRadioButton::toggled, this, [this, i](bool selected) {
+            if (selected)
+                m_controls.DLabel->setText(dateModeDescription(i));
+        });
+    }
+    for (int i = 0; i < 3; ++i) {
+        connect(m_controls.FontCommand[std::size_t(i)], &QPushButton::clicked, this, [this, i] {
+            if (m_hooks.openFontDialog)
+                m_hooks.openFontDialog(FontTarget(i), m_pendingFonts);
+        });
+    }
+    connect(m_controls.op_fontdefault, &QPushButton::clicked, this, [this] {
+        if (m_hooks.resetFonts)
+            m_hooks.resetFonts(m_pendingFonts);
+    });
+    connect(m_controls.Command3, &QPushButton::clicked, this, [this] {
+        if (m_hooks.openSoundDialog)
+            m_hooks.openSoundDialog(m_program.soundTable());
+    });
+}
+
+bool OptionsPanel::soundEffectTicked() const
+{
+    return m_controls.op_check[std::size_t(OptionBox::Sound)]->isChecked();
+}
+
+void OptionsPanel::boxClicked(OptionBox box)
+{
+    if (box == OptionBox::Sound)
+        m_controls.Command3->setEnabled(soundEffectTicked());
+    else if (box == OptionBox::FullScreen && m_program.settings().full_screen1)
+        tellFullScreenNotice();
+}
+
+void OptionsPanel::tellFullScreenNotice()
+{
+    const MessageAnswer answer = m_program.services().messageBoxes.ask(
+        {OptionsTitle,
+         QStringLiteral(
+             "Change to Full Screen Mode will not take effect until you restart Quillbox program.\n\n"
+             "Do you want this message to be displayed in the future?"),
+         MessageIcon::Information, MessageButtons::YesNo, MessageAnswer::Yes});
+    if (answer == MessageAnswer::No)
+        m_program.settings().full_screen1 = false;
+}
+
+void OptionsPanel::openOptionsPanel()
+{
+    m_motion.openPanel(PanelMode::Options, {{}, [this] {
+                                                load();
+                                                setFramesVisible(true);
+                                            }});
+}
+
+// Ticking the boxes here runs none of their click rules.
+void OptionsPanel::load()
+{
+    const Settings &settings = m_program.settings();
+    const OptionChoices current = optionChoicesOf(settings);
+    const int dateMode = qBound(0, current.dateMode, OptionControls::DateChoiceCount - 1);
+    m_controls.op_date[std::size_t(dateMode)]->setChecked(true);
+    m_controls.DLabel->setText(dateModeDescription(dateMode));
+    for (int i = 0; i < OptionBoxCount; ++i)
+        m_controls.op_check[std::size_t(i)]->setChecked(current.boxes[std::size_t(i)]);
+    m_controls.Command3->setEnabled(settings.sound_on);
+    m_program.soundTable().startEditing();
+    const Form1Controls &c = m_program.form().controls();
+    m_pendingFonts[std::size_t(FontTarget::NoteList)] = pendingFontOf(c.List1);
+    m_pendingFonts[std::size_t(FontTarget::NoteContent)] = pendingFontOf(c.Text1);
+    m_pendingFonts[std::size_t(FontTarget::Printing)] = {settings.font_name2, settings.font_size2};
+}
+
+void OptionsPanel::setFramesVisible(bool visible)
+{
+    const Form1Controls &c = m_program.form().controls();
+    for (QGroupBox *frame : {c.op_screen_frame, c.op_font_frame, c.op_date_frame}) {
+        frame->setVisible(visible);
+        frame->raise();
+    }
+}
+
+OptionChoices OptionsPanel::choices() const
+{
+    OptionChoices chosen;
+    for (int i = 0; i < OptionBoxCount; ++i)
+        chosen.boxes[std::size_t(i)] = m_controls.op_check[std::size_t(i)]->isChecked();
+    for (int i = 0; i < OptionControls::DateChoiceCount; ++i) {
+        if (m_controls.op_date[std::size_t(i)]->isChecked())
+            chosen.dateMode = i;
+    }
+    return chosen;
+}
+
+void OptionsPanel::applyOptions()
+{
+    Settings &settings = m_program.settings();
+    const OptionChoices chosen = choices();
+    const bool trayWanted = chosen.box(OptionBox::MinimizeToTray);
+    if (!trayWanted && settings.min_tray)
+        m_program.minimizeAndTray().RemoveTrayIcon();
+    else if (trayWanted && !settings.min_tray)
+        m_program.minimizeAndTray().AddTrayIcon();
+
+    applyOptionChoices(chosen, settings);
+    FrameOptions &frame = m_program.form().frameOptions();
+    frame.animation = settings.ani_on;
+    frame.dragBackground = settings.drag_background;
+
+    m_program.dateStrip().changeDateMode(chosen.dateMode);
+    applyFonts();
+    fitNoteList();
+    m_program.soundTable().applyWorking();
+    // The settings file stores the sounds from the settings, which must follow the table.
+    const QStringList active = m_program.soundTable().activeFiles();
+    for (qsizetype i = 0; i < active.size() && i < qsizetype(settings.sound_file.size()); ++i)
+        settings.sound_file[std::size_t(i)] = active[i];
+
+    const WriteResult written = m_program.settingsWriter().write();
+    if (!written.ok) {
+        m_program.services().messageBoxes.ask(
+            {OptionsTitle, QStringLiteral("The settings file could not be saved:\n%1").arg(written.error),
+             MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
+    }
+    closeOptionsPanel();
+}
+
+void OptionsPanel::applyFonts()
+{
+    const Form1Controls &c = m_program.form().controls();
+    takeFont(c.List1, m_pendingFonts[std::size_t(FontTarget::NoteList)]);
+    takeFont(c.Text1, m_pendingFonts[std::size_t(FontTarget::NoteContent)]);
+    const PendingFont &printing = m_pendingFonts[std::size_t(FontTarget::Printing)];
+    m_program.settings().font_name2 = printing.name;
+    m_program.settings().font_size2 = printing.size;
+}
+
+// A new font size changes how many rows the list shows; its height follows the upper bar again.
+void OptionsPanel::fitNoteList()
+{
+    const Form1Controls &c = m_program.form().controls();
+    const Motion &motion = m_program.motion();
+    const QRect bar = motion.geometryTwips(c.h_bar1);
+    QRect list = motion.geometryTwips(c.List1);
+    list.setHeight(bar.top() - motion.geometryTwips(c.panel1).top() + intPart(bar.height() / 2.0) - 1);
+    list.setWidth(motion.geometryTwips(c.Text1).width());
+    motion.setGeometryTwips(c.List1, list);
+}
+
+void OptionsPanel::closeOptionsPanel()
+{
+    m_motion.closePanel(PanelMode::Options, [this] {
+        m_program.soundTable().stopEditing();
+        setFramesVisible(false);
+    });
+}

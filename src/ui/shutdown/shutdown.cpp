@@ -1,0 +1,193 @@
+#include "ui/shutdown/shutdown.h"
+
+#include "core/waiting/cooperativewait.h"
+#include "ui/settings/settingsfilewriter.h"
+
+#include "app/program.h"
+#include "core/seams/messageboxes.h"
+#include "core/seams/trayicon.h"
+#include "core/shutdown/closingeffect.h"
+#include "ui/forms/form1.h"
+#include "ui/skin/consolepalette.h"
+#include "ui/skin/picturebutton.h"
+#include "ui/workflow/noteworkflow.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSessionManager>
+#include <QTimer>
+
+namespace {
+
+constexpr int ControlsGoneWaitMs = 120;
+constexpr int BetweenCollapsesWaitMs = 160;
+constexpr int CollapseStepWaitMs = 1;
+
+bool askToClose(MessageBoxes &boxes, const QString &text)
+{
+    return boxes.ask({QStringLiteral("Quillbox"), text, MessageIcon::Question, MessageButtons::OkCancel,
+                      MessageAnswer::Ok}) == MessageAnswer::Ok;
+}
+
+} // namespace
+
+Shutdown::Shutdown(Program &program) : m_program(program)
+{
+    Form1 &form = program.form();
+    connect(form.controls().bt_end, &PictureButton::clicked, this, [this] {
+        if (!m_program.noteArea().busy)
+            CloseProgram();
+    });
+    connect(&form, &Form1::exitRequested, this, [this] {
+        // The title menu's Close lets its menu go away before the questions come.
+        QCoreApplication::processEvents();
+        CloseProgram();
+    });
+    connect(&form, &Form1::closeRequested, this, &Shutdown::CloseProgram);
+    if (qGuiApp) {
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager &) { commitSessionData(); });
+        connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &Shutdown::unload);
+    }
+}
+
+bool Shutdown::userAgreesToClose()
+{
+    MessageBoxes &boxes = m_program.services().messageBoxes;
+    const NoteAreaState &state = m_program.noteArea();
+    if (state.panelMode == PanelMode::Options &&
+        !askToClose(boxes, QStringLiteral("Change to the options has not been saved.  Do you still want to "
+                                          "close Quillbox program?")))
+        return false;
+    // The editor counts as unsaved work even when nothing was typed in it.
+    if ((state.pendingAction == PendingAction::Adding || state.pendingAction == PendingAction::Editing) &&
+        !askToClose(boxes,
+                    QStringLiteral("You are still in an accessing mode of a note.  Change of this note "
+                                   "has not been saved.\nDo you still want to close Quillbox program?")))
+        return false;
+    return true;
+}
+
+bool Shutdown::CloseProgram()
+{
+    // A second request while a question is open, or while the window collapses, is the same one.
+    if (m_running || m_ended)
+        return false;
+    m_running = true;
+    if (!userAgreesToClose()) {
+        m_running = false;
+        return false;
+    }
+    Form1 &form = m_program.form();
+    form.controls().Text1->clear();
+    m_program.noteWorkflow().clearContentBackup();
+    form.controls().List1->clear();
+    m_program.playSoundEvent(SoundEvent::ExitQuillbox);
+    m_program.services().trayIcon.hide();
+    // Stored before the collapse, so the saved position is where the window stood.
+    storeSettings();
+    form.setEnabled(false);
+    const int colour = closingColourFromKeyword(m_program.ReadKeyword(QStringLiteral("end")));
+    if (colour != NoClosingAnimation) {
+        hideEveryControl();
+        wait(ControlsGoneWaitMs);
+        collapseWindow(colour);
+    }
+    end();
+    return true;
+}
+
+void Shutdown::commitSessionData()
+{
+    if (!m_ended)
+        storeSettings();
+}
+
+void Shutdown::unload()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_program.services().trayIcon.hide();
+    storeSettings();
+    m_program.setEnding();
+}
+
+void Shutdown::endBySignal()
+{
+    unload();
+    QCoreApplication::exit(0);
+}
+
+void Shutdown::storeSettings()
+{
+    // The program ends all the same; the previous settings file stays whole.
+    const WriteResult result = m_program.settingsWriter().write();
+    if (!result.ok)
+        qWarning("quillbox: the settings could not be stored: %s", qUtf8Printable(result.error));
+}
+
+void Shutdown::hideEveryControl()
+{
+    QList<QPointer<QWidget>> controls;
+    for (QWidget *child : m_program.form().findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow())
+            controls.append(child);
+    }
+    for (const QPointer<QWidget> &control : controls) {
+        if (!control)
+            continue;
+        control->setEnabled(false);
+        control->hide();
+        QCoreApplication::processEvents();
+    }
+}
+
+void Shutdown::collapseWindow(int colour)
+{
+    Form1 &form = m_program.form();
+    QPalette palette = form.palette();
+    palette.setColor(QPalette::Window, consoleColour(colour));
+    form.setPalette(palette);
+    form.setAutoFillBackground(true);
+    form.setWindowState(Qt::WindowNoState);
+    form.setMinimumSize(0, 0);
+    form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
+    const TwipsScale scale = form.twipsScale();
+    const QRect window(scale.toTwips(form.geometry().topLeft()), scale.toTwips(form.geometry().size()));
+    const QList<QRect> vertical = verticalCollapseSteps(window);
+    moveWindowThrough(vertical);
+    wait(BetweenCollapsesWaitMs);
+    moveWindowThrough(horizontalCollapseSteps(vertical.isEmpty() ? window : vertical.last()));
+}
+
+void Shutdown::moveWindowThrough(const QList<QRect> &stepsInTwips)
+{
+    const TwipsScale scale = m_program.form().twipsScale();
+    for (const QRect &step : stepsInTwips) {
+        QCoreApplication::processEvents();
+        wait(CollapseStepWaitMs);
+        m_program.form().setGeometry(scale.toPixels(step));
+    }
+}
+
+void Shutdown::wait(int milliseconds)
+{
+    if (m_program.isEnding())
+        return;
+    waitWithEvents(milliseconds);
+}
+
+void Shutdown::end()
+{
+    m_ended = true;
+    m_program.setEnding();
+    m_program.form().closeForGood();
+    // exit() rather than quit(): quit() would offer every window a veto, and nothing may stop the end now.
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/workflow/notemover.h"
+#include "core/workflow/notesorter.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+
+class Program;
+class QMenu;
+
+// The order of the note list: the six sorts with the kept sort order, the moves of the selected note,
+// and the list's pop-up menu `MnuList1`. The list mirrors the collection row for row after each.
+class ListOrdering final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ListOrdering)
+
+public:
+    // What the menu's other items open; wired by the program.
+    struct MenuHooks
+    {
+        std::function<void()> edit;
+        std::function<void()> searchSubject;
+        std::function<void()> properties;
+    };
+
+    explicit ListOrdering(Program &program);
+
+    void setMenuHooks(MenuHooks hooks) { m_hooks = std::move(hooks); }
+    // Selects row (-1 for none) and runs the selection's display step at once.
+    void setSelectNote(std::function<void()> selectNote) { m_selectNote = std::move(selectNote); }
+
+    void Sort(int order);
+    void Move(MoveDirection direction);
+    // The pop-up menu at a screen position; it acts on the note already selected.
+    void ShowListMenu(QPoint globalPosition);
+    // The key that opens the menu where the mouse pointer is.
+    void showListMenuAtPointer();
+
+    // Selects a row of the list (or none) without the list's own signal, then displays it; the
+    // selected row is scrolled to the top when asked.
+    void selectRow(int row, bool scrollToTop = false);
+    // The list refilled from the collection, in its order.
+    void refillList();
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QMenu *buildMenu();
+    void runMenuItem(const QString &objectName);
+
+    Program &m_program;
+    NoteSorter m_sorter;
+    MenuHooks m_hooks;
+    std::function<void()> m_selectNote;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/workflow/mainkeys.h"
+
+#include <QKeyEvent>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Program;
+class ProtectionDialog;
+
+// The main window's keyboard: Form1 sees every key before the control that has the focus. Each key
+// goes through the key table to its action and still reaches the control afterwards; then every
+// picture button of the window shows its normal face again. F1 opens the manual. Typing that comes
+// while a note-area action runs is held back and typed once the action has ended.
+//
+// The actions are hooks, one per KeyAction. A key that stands for a picture button runs that
+// button's click by default, so the key and the button can never do different things; the subject
+// search, the date button, the focus move to List1, the repaint and the program's exit command are
+// wired here. The rest (the list menu, moving notes, the properties window, the hide animations)
+// belong to their own subsystems, which install them with setHook().
+class MainKeyHandler final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainKeyHandler)
+
+public:
+    using Hook = std::function<void()>;
+
+    MainKeyHandler(Program &program, ProtectionDialog &protection);
+    ~MainKeyHandler() override;
+
+    void setHook(KeyAction action, Hook hook);
+    // Whether hide mode covers the notes; Esc then shows them again.
+    void setNotesHiddenCheck(std::function<bool()> notesHidden) { m_notesHidden = std::move(notesHidden); }
+    // The manual F1 opens; when the file does not exist, F1 says where it belongs instead.
+    void setManualPath(const QString &path) { m_manualPath = path; }
+    // Where the manual is installed: beside the program file, else in its share/doc directory. A
+    // program run from its build tree, with neither, finds the source tree's manual.
+    static QString installedManualPath();
+
+    MainKeyState keyState() const;
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool waitsForRunningAction(const QKeyEvent &key) const;
+    void deliverTypedAhead();
+    void installDefaultHooks(ProtectionDialog &protection);
+    void openManual();
+
+    struct KeyPress
+    {
+        int key = 0;
+        quint64 timestamp = 0;
+        bool operator==(const KeyPress &) const = default;
+    };
+
+    Program &m_program;
+    std::map<KeyAction, Hook> m_hooks;
+    std::function<bool()> m_notesHidden = [] { return false; };
+    QString m_manualPath;
+    std::optional<KeyPress> m_lastPress;
+    // Typing held back while an action runs, delivered in order once it has ended.
+    std::vector<std::unique_ptr<QKeyEvent>> m_typedAhead;
+    // Key commands posted to run once their key's event has returned, not yet run.
+    int m_pendingCommands = 0;
+    QTimer m_typeAheadTimer;
+};

@@ -1,0 +1,500 @@
+#include "ui/workflow/noteworkflow.h"
+
+#include "app/program.h"
+#include "core/workflow/listrowtext.h"
+#include "core/workflow/noteactions.h"
+#include "core/workflow/sortmode.h"
+#include "ui/forms/form1.h"
+#include "ui/motion/motion.h"
+#include "ui/motion/noteareatransitions.h"
+#include "ui/settings/settingsfilewriter.h"
+#include "ui/skin/picturebutton.h"
+#include "ui/workflow/listordering.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace {
+
+constexpr int BlinkMs = 300;
+const QString EditTitle = QStringLiteral("Quillbox: Edit");
+const QString DeletingTitle = QStringLiteral("Quillbox: Deleting");
+const QString RetrievingText = QStringLiteral("RETRIEVING DATA\r\n\r\nPlease wait . . .");
+
+MessageBoxRequest disregardQuestion(const QString &text)
+{
+    return {QStringLiteral("Quillbox"), text, MessageIcon::Question, MessageButtons::YesNo,
+            MessageAnswer::No};
+}
+
+} // namespace
+
+NoteWorkflow::NoteWorkflow(Program &program, Motion &motion, NoteAreaTransitions &transitions,
+                           ListOrdering &ordering)
+    : m_program(program), m_motion(motion), m_transitions(transitions), m_ordering(ordering),
+      m_contentBox(*program.form().controls().Text1)
+{
+    m_autoLockTimer.setSingleShot(true);
+    m_autoLockTimer.setInterval(QApplication::doubleClickInterval());
+    connect(&m_autoLockTimer, &QTimer::timeout, this, [this] { runAutoLock(m_autoLockNote); });
+    m_ordering.setSelectNote([this] { SelectNote(); });
+    wireControls();
+}
+
+NoteAreaState &NoteWorkflow::state() const
+{
+    return m_program.noteArea();
+}
+
+int NoteWorkflow::selectedRow() const
+{
+    return m_program.form().controls().List1->currentRow();
+}
+
+void NoteWorkflow::wireControls()
+{
+    const Form1Controls &c = m_program.form().controls();
+    connect(c.bt_add, &PictureButton::clicked, this, &NoteWorkflow::Add);
+    connect(c.bt_edit, &PictureButton::clicked, this, &NoteWorkflow::Edit);
+    connect(c.bt_del, &PictureButton::clicked, this, &NoteWorkflow::Delete);
+    connect(c.bt_lock, &PictureButton::clicked, this, &NoteWorkflow::LockButton);
+    connect(c.bt_ok, &PictureButton::clicked, this, &NoteWorkflow::Ok);
+    connect(c.bt_cancel, &PictureButton::clicked, this, &NoteWorkflow::Cancel);
+    connect(c.List1, &QListWidget::currentRowChanged, this, &NoteWorkflow::SelectNote);
+    connect(c.List1, &QListWidget::itemDoubleClicked, this, &NoteWorkflow::doubleClickList);
+    for (PictureButton *message : {c.msg_select, c.msg_max}) {
+        connect(message, &PictureButton::clicked, this, [c, message] {
+            message->hide();
+            c.Text1->show();
+        });
+    }
+    connect(c.Text1, &QPlainTextEdit::textChanged, this, [this] { state().editDirty = true; });
+    connect(c.Text2, &QLineEdit::textChanged, this, [this] { state().editDirty = true; });
+    c.Text1->setTabChangesFocus(false);
+    c.Text1->installEventFilter(this);
+    c.Text2->installEventFilter(this);
+    c.List1->viewport()->installEventFilter(this);
+}
+
+bool NoteWorkflow::eventFilter(QObject *watched, QEvent *event)
+{
+    const Form1Controls &c = m_program.form().controls();
+    if (watched == c.Text1) {
+        if (event->type() == QEvent::FocusIn)
+            setTabStopsOff(true);
+        else if (event->type() == QEvent::FocusOut)
+            setTabStopsOff(false);
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_A && key->modifiers().testFlag(Qt::ControlModifier)) {
+                c.Text1->selectAll();
+                return true;
+            }
+        }
+    } else if (watched == c.List1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        // A click on the row already selected selects its note again, as a click on another row
+        // does through the list's own change of row: a note unlocked in place is locked again.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int row = c.List1->indexAt(mouse->position().toPoint()).row();
+        if (mouse->button() != Qt::RightButton && row >= 0 && row == selectedRow())
+            SelectNote();
+    } else if (watched == c.Text2 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            c.Text1->setFocus();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// While the content box has the focus no other control takes Tab, so Tab types into the content.
+void NoteWorkflow::setTabStopsOff(bool off)
+{
+    if (off) {
+        if (!m_savedFocusPolicies.isEmpty())
+            return;
+        const QWidget *content = m_program.form().controls().Text1;
+        for (QWidget *control : m_program.form().findChildren<QWidget *>()) {
+            const Qt::FocusPolicy policy = control->focusPolicy();
+            if (control == content || !(policy & Qt::TabFocus))
+                continue;
+            m_savedFocusPolicies.append({control, policy});
+            control->setFocusPolicy(Qt::FocusPolicy(policy & ~Qt::TabFocus));
+        }
+        return;
+    }
+    for (const auto &[control, policy] : std::as_const(m_savedFocusPolicies)) {
+        if (control)
+            control->setFocusPolicy(policy);
+    }
+    m_savedFocusPolicies.clear();
+}
+
+void NoteWorkflow::SelectNote()
+{
+    const Form1Controls &c = m_program.form().controls();
+    if (c.msg_select->isVisible() || c.msg_max->isVisible()) {
+        c.msg_select->hide();
+        c.msg_max->hide();
+        c.Text1->show();
+    }
+    m_autoLockTimer.stop();
+    const int row = selectedRow();
+    NoteStore &store = m_program.store();
+    if (row < 0 || row >= store.collection().count())
+        return;
+    const int n = row + 1;
+    store.setNoteUnlocked(false);
+    const QString text = store.ReadNoteText(n);
+    if (selectedRow() + 1 != n)
+        return;
+    m_contentBox.showNote(text);
+    if (m_program.settings().auto_lock && store.collection().note(n).isProtected && !m_autoLockSuppressed) {
+        m_autoLockNote = n;
+        m_autoLockTimer.start();
+    }
+}
+
+void NoteWorkflow::runAutoLock(int n)
+{
+    if (selectedRow() + 1 == n && m_program.settings().auto_lock &&
+        state().pendingAction == PendingAction::None)
+        LockButton();
+}
+
+void NoteWorkflow::doubleClickList()
+{
+    m_autoLockTimer.stop();
+    m_autoLockSuppressed = true;
+    SelectNote();
+    m_autoLockSuppressed = false;
+    Edit();
+}
+
+void NoteWorkflow::ShowNoteMessage(int k)
+{
+    const Form1Controls &c = m_program.form().controls();
+    PictureButton *wanted = k == 1 ? c.msg_max : c.msg_select;
+    PictureButton *other = k == 1 ? c.msg_select : c.msg_max;
+    c.Text1->hide();
+    if (wanted->isVisible()) {
+        wanted->hide();
+        m_motion.pause(BlinkMs);
+    }
+    other->hide();
+    wanted->show();
+}
+
+void NoteWorkflow::ClearNoteMessages()
+{
+    const Form1Controls &c = m_program.form().controls();
+    c.msg_select->hide();
+    c.msg_max->hide();
+    c.Text1->show();
+}
+
+void NoteWorkflow::Add()
+{
+    state().busy = true;
+    m_program.playSoundEvent(SoundEvent::AddNote);
+    if (decideAdd(m_program.store().collection()).outcome == NoteActionOutcome::ShowLimitMessage) {
+        ShowNoteMessage(1);
+    } else {
+        const Form1Controls &c = m_program.form().controls();
+        ClearNoteMessages();
+        state().pendingAction = PendingAction::Adding;
+        c.Text1->clear();
+        c.Text2->clear();
+        m_transitions.openEditorLayout();
+    }
+    state().busy = false;
+}
+
+void NoteWorkflow::Edit()
+{
+    state().busy = true;
+    m_program.playSoundEvent(SoundEvent::EditNote);
+    const int row = selectedRow();
+    const NoteActionDecision decision =
+        decideEdit(m_program.store().collection(), row, m_program.store().NoteUnlocked());
+    if (decision.outcome == NoteActionOutcome::ShowSelectMessage) {
+        ShowNoteMessage(2);
+    } else {
+        ClearNoteMessages();
+        const std::optional<QString> content = m_contentBox.content();
+        if (decision.outcome == NoteActionOutcome::Refuse) {
+            m_program.services().messageBoxes.ask(decision.refusal);
+        } else if (!content) {
+            tell(EditTitle, QStringLiteral("This note is too large to edit here."));
+        } else if (hasLineLongerThan(*content, NoteContentBox::LongestEditedLine)) {
+            tell(EditTitle, QStringLiteral("This note has a line too long to edit here."));
+        } else {
+            const Form1Controls &c = m_program.form().controls();
+            state().pendingAction = PendingAction::Editing;
+            m_contentBox.showWholeForEditing();
+            m_contentBackup = *content;
+            c.Text2->setText(c.List1->item(row)->text());
+            m_transitions.openEditorLayout();
+        }
+    }
+    state().busy = false;
+}
+
+void NoteWorkflow::Delete()
+{
+    state().busy = true;
+    m_program.playSoundEvent(SoundEvent::DeleteNote);
+    Settings &settings = m_program.settings();
+    const NoteActionDecision decision = decideDelete(m_program.store().collection(), selectedRow(),
+                                                     m_program.store().NoteUnlocked(), settings.sort_mode);
+    if (decision.outcome == NoteActionOutcome::ShowSelectMessage) {
+        ShowNoteMessage(2);
+    } else {
+        ClearNoteMessages();
+        if (decision.outcome == NoteActionOutcome::Refuse) {
+            const MessageAnswer answer = m_program.services().messageBoxes.ask(decision.refusal);
+            settings.sort_mode = sortModeAfterDeleteRefusal(settings.sort_mode, answer);
+        } else {
+            m_transitions.openDeleteConfirm();
+        }
+    }
+    state().busy = false;
+}
+
+void NoteWorkflow::LockButton()
+{
+    m_program.playSoundEvent(SoundEvent::LockNote);
+    if (decideLock(m_program.store().collection(), selectedRow()).outcome ==
+        NoteActionOutcome::ShowSelectMessage) {
+        ShowNoteMessage(2);
+        return;
+    }
+    ClearNoteMessages();
+    if (m_hooks.openProtectionDialog)
+        m_hooks.openProtectionDialog();
+}
+
+void NoteWorkflow::Ok()
+{
+    const std::optional<OkAction> action = decideOk(state());
+    if (!action)
+        return;
+    if (state().panelMode == PanelMode::Options && m_hooks.playOptionsOkSound)
+        m_hooks.playOptionsOkSound();
+    else
+        m_program.playSoundEvent(SoundEvent::OkButton);
+    const auto call = [](const std::function<void()> &hook) {
+        if (hook)
+            hook();
+    };
+    switch (*action) {
+    case OkAction::SaveNewNote:
+        saveNewNote();
+        break;
+    case OkAction::SaveEditedNote:
+        saveEditedNote();
+        break;
+    case OkAction::DeleteNote:
+        deleteNote();
+        break;
+    case OkAction::ApplyOptions:
+        call(m_hooks.applyOptions);
+        break;
+    case OkAction::CloseHelpPanel:
+        call(m_hooks.closeHelpPanel);
+        break;
+    case OkAction::CloseAboutPanel:
+        call(m_hooks.closeAboutPanel);
+        break;
+    case OkAction::None:
+        break;
+    }
+}
+
+void NoteWorkflow::Cancel()
+{
+    const std::optional<CancelAction> action = decideCancel(state());
+    if (!action)
+        return;
+    m_program.playSoundEvent(SoundEvent::CancelButton);
+    switch (*action) {
+    case CancelAction::DiscardNewNote:
+    case CancelAction::AskDisregardNewNote:
+        DisregardNewNote();
+        break;
+    case CancelAction::DiscardChanges:
+    case CancelAction::AskDisregardChanges:
+        DisregardEdit();
+        break;
+    case CancelAction::CloseDeleteConfirm:
+        m_transitions.closeDeleteConfirm();
+        break;
+    case CancelAction::CloseOptionsPanel:
+        if (m_hooks.closeOptionsPanel)
+            m_hooks.closeOptionsPanel();
+        break;
+    case CancelAction::None:
+        break;
+    }
+}
+
+void NoteWorkflow::lockBoxes(bool locked)
+{
+    const Form1Controls &c = m_program.form().controls();
+    c.Text1->setReadOnly(locked);
+    c.Text2->setReadOnly(locked);
+}
+
+// Closes the editor and shows text1 in the content box when a note is selected.
+void NoteWorkflow::closeEditor(const QString &text1)
+{
+    state().pendingAction = PendingAction::None;
+    m_motion.setInteractive(false);
+    lockBoxes(true);
+    m_transitions.closeEditorLayout();
+    if (selectedRow() >= 0)
+        m_contentBox.showNote(text1);
+    m_motion.setInteractive(true);
+}
+
+bool NoteWorkflow::DisregardNewNote()
+{
+    if (state().editDirty && m_program.services().messageBoxes.ask(disregardQuestion(
+                                 QStringLiteral("This new note has not been saved.\nAre you sure you want to "
+                                                "disregard this note?"))) != MessageAnswer::Yes)
+        return false;
+    const int row = selectedRow();
+    closeEditor(row >= 0 ? m_program.store().ReadNoteText(row + 1) : QString());
+    return true;
+}
+
+bool NoteWorkflow::DisregardEdit()
+{
+    if (state().editDirty && m_program.services().messageBoxes.ask(disregardQuestion(QStringLiteral(
+                                 "Changes you made to this note have not been saved.\nDo you "
+                                 "still want to disregard the changes?"))) != MessageAnswer::Yes)
+        return false;
+    const QString backup = m_contentBackup;
+    m_contentBackup.clear();
+    closeEditor(backup);
+    return true;
+}
+
+void NoteWorkflow::tell(const QString &title, const QString &text)
+{
+    m_program.services().messageBoxes.ask(
+        {title, text, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
+}
+
+void NoteWorkflow::writeSettingsAfterStoreStep(const QString &title)
+{
+    const WriteResult written = m_program.settingsWriter().write();
+    if (!written.ok)
+        tell(title, QStringLiteral("The settings file could not be saved:\n%1").arg(written.error));
+}
+
+// A save that failed leaves the editor as it was, with every typed character, and says why.
+void NoteWorkflow::reopenEditorAfterFailure(int action, const QString &text)
+{
+    state().pendingAction = PendingAction(action);
+    lockBoxes(false);
+    m_motion.setInteractive(true);
+    tell(EditTitle, text);
+}
+
+void NoteWorkflow::saveNewNote()
+{
+    const Form1Controls &c = m_program.form().controls();
+    state().pendingAction = PendingAction::None;
+    m_motion.setInteractive(false);
+    lockBoxes(true);
+    NoteStore &store = m_program.store();
+    const WriteResult saved = store.SaveNewNote(c.Text2->text(), c.Text1->toPlainText());
+    if (!saved.ok) {
+        reopenEditorAfterFailure(int(PendingAction::Adding),
+                                 QStringLiteral("The note could not be saved:\n%1").arg(saved.error));
+        return;
+    }
+    writeSettingsAfterStoreStep(EditTitle);
+    m_transitions.closeEditorLayout();
+    {
+        const QSignalBlocker blocker(c.List1);
+        c.List1->insertItem(0, noteRowText(store.collection().note(1).subject));
+    }
+    m_ordering.selectRow(0);
+    m_ordering.Sort(SortMode::keptOrder(m_program.settings().sort_mode));
+    m_motion.setInteractive(true);
+}
+
+void NoteWorkflow::saveEditedNote()
+{
+    const Form1Controls &c = m_program.form().controls();
+    const int row = selectedRow();
+    NoteStore &store = m_program.store();
+    if (row < 0 || row >= store.collection().count())
+        return;
+    state().pendingAction = PendingAction::None;
+    m_motion.setInteractive(false);
+    lockBoxes(true);
+    const QString content = c.Text1->toPlainText();
+    const WriteResult saved = store.SaveEditedNote(row + 1, c.Text2->text().trimmed(), content);
+    if (!saved.ok) {
+        reopenEditorAfterFailure(int(PendingAction::Editing),
+                                 QStringLiteral("The note could not be saved:\n%1").arg(saved.error));
+        return;
+    }
+    c.List1->item(row)->setText(noteRowText(store.collection().note(row + 1).subject));
+    m_contentBackup = content;
+    writeSettingsAfterStoreStep(EditTitle);
+    m_transitions.closeEditorLayout();
+    if (selectedRow() >= 0)
+        m_contentBox.showNote(m_contentBackup);
+    m_contentBackup.clear();
+    Settings &settings = m_program.settings();
+    settings.sort_mode = SortMode::withKeptOrder(settings.sort_mode, 0);
+    m_motion.setInteractive(true);
+}
+
+void NoteWorkflow::deleteNote()
+{
+    const Form1Controls &c = m_program.form().controls();
+    const LayoutMarks &marks = m_program.form().layoutMarks();
+    const int row = selectedRow();
+    NoteStore &store = m_program.store();
+    state().pendingAction = PendingAction::None;
+    m_motion.setInteractive(false);
+    store.setNoteUnlocked(false);
+    c.msg_del->hide();
+    m_transitions.dismissOkCancel();
+    QRect content = m_motion.geometryTwips(c.Text1);
+    content.setHeight(marks.contentHeight);
+    m_motion.setGeometryTwips(c.Text1, content);
+    c.Text1->setPlainText(RetrievingText);
+    QCoreApplication::processEvents();
+
+    const DeleteResult deleted = row >= 0 ? store.DeleteNote(row + 1) : DeleteResult{true, {}};
+    if (!deleted.ok) {
+        m_contentBox.showNote(store.ReadNoteText(row + 1));
+        m_transitions.enableAfterDeleteConfirm();
+        m_motion.setInteractive(true);
+        tell(DeletingTitle, QStringLiteral("The note could not be deleted:\n%1").arg(deleted.error));
+        return;
+    }
+    if (row >= 0) {
+        const QSignalBlocker blocker(c.List1);
+        delete c.List1->takeItem(row);
+    }
+    writeSettingsAfterStoreStep(DeletingTitle);
+    const int next = rowAfterDelete(row, store.collection().count());
+    m_ordering.selectRow(next);
+    if (next < 0)
+        c.Text1->clear();
+    m_motion.pause(BlinkMs);
+    m_transitions.enableAfterDeleteConfirm();
+    m_motion.setInteractive(true);
+}

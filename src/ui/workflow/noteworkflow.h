@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/seams/messageboxes.h"
+#include "ui/workflow/notecontentbox.h"
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class ListOrdering;
+class Motion;
+class NoteAreaTransitions;
+class Program;
+struct NoteAreaState;
+
+// What the note area's controls do: selecting, adding, editing and deleting notes, OK and Cancel,
+// the Lock button, the message pictures, and the keys of the two text boxes. Each action plays its
+// sound first, then checks its preconditions, then moves the layout and calls the note store.
+class NoteWorkflow final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(NoteWorkflow)
+
+public:
+    // What OK and Cancel mean while a side panel is open, and the protection dialog; wired by the
+    // program from the subsystems that own them. An empty hook does nothing.
+    struct Hooks
+    {
+        std::function<void()> openProtectionDialog;
+        std::function<void()> applyOptions;
+        std::function<void()> closeOptionsPanel;
+        std::function<void()> closeHelpPanel;
+        std::function<void()> closeAboutPanel;
+        // OK in the options panel plays the sound the panel's unapplied choice gives.
+        std::function<void()> playOptionsOkSound;
+    };
+
+    NoteWorkflow(Program &program, Motion &motion, NoteAreaTransitions &transitions, ListOrdering &ordering);
+
+    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+
+    void SelectNote();
+    void Add();
+    void Edit();
+    void Delete();
+    void LockButton();
+    void Ok();
+    void Cancel();
+    // A double click on the list: the selection without the protection pop-up, then Edit.
+    void doubleClickList();
+
+    // k = 1 `msg_max`, 2 `msg_select`; the picture blinks when it already shows.
+    void ShowNoteMessage(int k);
+    void ClearNoteMessages();
+
+    // The two questions of Cancel; true when the editor was closed.
+    bool DisregardNewNote();
+    bool DisregardEdit();
+
+    // A selection's protection pop-up is waiting out the double-click time.
+    bool autoLockPending() const { return m_autoLockTimer.isActive(); }
+
+    // The content box; the protection dialog shows and stores the note's text through it.
+    NoteContentBox &contentBox() { return m_contentBox; }
+
+    const QString &contentBackup() const { return m_contentBackup; }
+    void clearContentBackup() { m_contentBackup.clear(); }
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void wireControls();
+    void setTabStopsOff(bool off);
+    void runAutoLock(int n);
+    void closeEditor(const QString &text1);
+    void lockBoxes(bool locked);
+    void saveNewNote();
+    void saveEditedNote();
+    void deleteNote();
+    void reopenEditorAfterFailure(int action, const QString &text);
+    void writeSettingsAfterStoreStep(const QString &title);
+    void tell(const QString &title, const QString &text);
+    int selectedRow() const;
+    NoteAreaState &state() const;
+
+    Program &m_program;
+    Motion &m_motion;
+    NoteAreaTransitions &m_transitions;
+    ListOrdering &m_ordering;
+    NoteContentBox m_contentBox;
+    Hooks m_hooks;
+    QString m_contentBackup;
+    bool m_autoLockSuppressed = false;
+    // The protection pop-up of a selection waits for a possible double click, which cancels it.
+    QTimer m_autoLockTimer;
+    int m_autoLockNote = 0;
+    QList<QPair<QPointer<QWidget>, Qt::FocusPolicy>> m_savedFocusPolicies;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/files/safefile.h"
+#include "core/workflow/protectiondecision.h"
+#include "core/workflow/protectionform.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class LockForm;
+class Program;
+struct ProtectionResult;
+
+// The protection dialog: opens LockForm in the form the selected note calls for (lock, unlock or
+// password change) or as the subject search, carries out its OK and Cancel, and applies the decided
+// change through the note store. A change whose note file cannot be written is reported and leaves
+// the note as it was, with the dialog still open.
+class ProtectionDialog final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ProtectionDialog)
+
+public:
+    explicit ProtectionDialog(Program &program);
+    ~ProtectionDialog() override;
+
+    // The Lock button's dialog for the selected note; returns once it has closed. Does nothing
+    // without a selected note or while the dialog is already open.
+    void openProtectionDialog();
+    // The subject search; a match becomes the selected row of List1 once the dialog has closed.
+    void openSearch();
+
+    // The last text searched for in this run, offered by the next search.
+    const QString &LastSearchText() const { return m_lastSearchText; }
+    bool isOpen() const { return m_dialog != nullptr; }
+
+private:
+    // The box to focus when OK keeps the dialog open; empty when it closes.
+    using StayOpen = std::optional<int>;
+
+    void run(ProtectionForm form);
+    void ok();
+    void cancel();
+    StayOpen okSteps();
+    StayOpen searchOk();
+    StayOpen carryOut(ProtectionDecision decision);
+    WriteResult apply(ProtectionChange change, const QString &password);
+    WriteResult showIfWritten(const ProtectionResult &result);
+    void close();
+    bool checkPassword(const QString &password) const;
+
+    Program &m_program;
+    QString m_lastSearchText;
+    LockForm *m_dialog = nullptr;
+    ProtectionForm m_form = ProtectionForm::Lock;
+    int m_note = 0;
+    int m_foundRow = -1;
+};
