@@ -85,16 +85,47 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
     });
     connect(m_form.get(), &Form1::dateStripUpdateRequested, this, [this] { m_dateStrip->UpdateDateStrip(); });
     m_form->setBusyCheck([this] { return m_noteArea.busy; });
-    m_shutdown = std::make_unique<Shutdown>(*this);
-    m_hideMode = std::make_unique<HideMode>(*this);
+    m_shutdown = std::make_unique<Shutdown>(Shutdown::Parts{
+        .form = *m_form,
+        .noteArea = m_noteArea,
+        .store = m_store,
+        .sounds = m_sounds,
+        .settingsWriter = *m_settingsWriter,
+        .messageBoxes = m_services.messageBoxes,
+        .trayIcon = m_services.trayIcon,
+        .ending = m_ending,
+        .clearContentBackup = [this] { m_noteWorkflow->clearContentBackup(); },
+    });
+    m_hideMode = std::make_unique<HideMode>(HideMode::Parts{
+        .form = *m_form,
+        .skin = m_skin,
+        .settings = m_settings,
+        .store = m_store,
+        .sounds = m_sounds,
+        .motion = *m_motion,
+        .dateTimer = m_dateTimer,
+        .random = m_services.random,
+        .clock = m_services.clock,
+    });
     m_protection = std::make_unique<ProtectionDialog>(*this);
     m_keys = std::make_unique<MainKeyHandler>(*this, *m_protection);
-    m_minimizeAndTray = std::make_unique<MinimizeAndTray>(*this);
+    m_minimizeAndTray = std::make_unique<MinimizeAndTray>(*m_form, m_settings, m_sounds, m_services.trayIcon,
+                                                          m_dataDirectory);
     m_noteProperties = std::make_unique<NoteProperties>(*this);
     m_notePrinting = std::make_unique<NotePrinting>(*this);
-    m_sidePanels = std::make_unique<SidePanels>(*this);
-    m_fontDialog = std::make_unique<FontDialog>(*this);
-    m_soundDialog = std::make_unique<SoundDialog>(*this);
+    m_sidePanels =
+        std::make_unique<SidePanels>(*m_form, *m_motion, *m_transitions, m_noteArea, m_sounds, *m_hideMode,
+                                     OptionsPanel::Parts{
+                                         .settings = m_settings,
+                                         .settingsWriter = *m_settingsWriter,
+                                         .soundTable = m_soundTable,
+                                         .messageBoxes = m_services.messageBoxes,
+                                         .dateStrip = *m_dateStrip,
+                                         .tray = *m_minimizeAndTray,
+                                     });
+    m_fontDialog = std::make_unique<FontDialog>(*m_form, m_skin, m_settings, m_sounds,
+                                                m_services.messageBoxes, m_ending);
+    m_soundDialog = std::make_unique<SoundDialog>(*m_form, m_skin, m_sounds, m_services.messageBoxes);
     wireActions();
     wireSecondaryCommands();
 }
@@ -132,7 +163,8 @@ void Program::wireActions()
 void Program::wireSecondaryCommands()
 {
     const Form1Controls &c = m_form->controls();
-    const std::pair<PictureButton *, SecondaryCommand> buttons[] = {{c.bt_op, SecondaryCommand::Options},
+    const std::pair<PictureButton *, SecondaryCommand> buttons[] = {{c.bt_min, SecondaryCommand::Minimize},
+                                                                    {c.bt_op, SecondaryCommand::Options},
                                                                     {c.bt_help, SecondaryCommand::Help},
                                                                     {c.bt_about, SecondaryCommand::About}};
     for (const auto &[button, command] : buttons)
@@ -165,7 +197,8 @@ void Program::buildNoteWorkflow()
 {
     m_motion = std::make_unique<Motion>(*m_form, m_noteArea,
                                         Motion::Checks{[this] { return m_settings.ani_on; },
-                                                       [this] { return m_ending; }, [] { return false; }});
+                                                       [this] { return m_ending.isEnding(); },
+                                                       [] { return false; }});
     m_transitions = std::make_unique<NoteAreaTransitions>(*m_motion, m_services.random);
     m_listOrdering = std::make_unique<ListOrdering>(*this);
     m_noteWorkflow = std::make_unique<NoteWorkflow>(*this, *m_motion, *m_transitions, *m_listOrdering);
@@ -286,7 +319,7 @@ bool Program::load(StartForm &splash)
     m_form->drawFrameBorder();
     // Still within the start sound's hold, so that it does not cut the start sound short.
     if (m_settings.min_start)
-        playSoundEvent(SoundEvent::Minimize);
+        m_sounds.playSoundEvent(SoundEvent::Minimize);
     m_sounds.releaseStartSoundHold();
     m_minimizeAndTray->showAtStart(m_settings.min_start);
     // From now on the settings file lists the notes brought back.

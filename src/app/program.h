@@ -5,6 +5,7 @@
 #include "core/settings/settings.h"
 #include "core/sound/soundtable.h"
 #include "core/store/notestore.h"
+#include "core/waiting/programending.h"
 #include "core/workflow/noteareastate.h"
 #include "ui/sound/eventsounds.h"
 
@@ -34,9 +35,8 @@ class Skin;
 class SoundDialog;
 class StartForm;
 
-// The running program: the state every action of the main window shares, and the main window
-// itself. The actions live in their own classes (note workflow, protection dialog, keys, shutdown,
-// hide mode), each given this object.
+// The running program: builds the main window, the state its actions share and the subsystems that
+// act on it, in order, and wires them together. Each subsystem is given only the parts it uses.
 class Program final : public QObject
 {
     Q_OBJECT
@@ -56,18 +56,14 @@ public:
     NoteAreaState &noteArea() { return m_noteArea; }
     Form1 &form() { return *m_form; }
     DateStrip &dateStrip() { return *m_dateStrip; }
-    QTimer &dateTimer() { return m_dateTimer; }
     Motion &motion() { return *m_motion; }
-    NoteAreaTransitions &transitions() { return *m_transitions; }
     ListOrdering &listOrdering() { return *m_listOrdering; }
     NoteWorkflow &noteWorkflow() { return *m_noteWorkflow; }
     Shutdown &shutdown() { return *m_shutdown; }
     HideMode &hideMode() { return *m_hideMode; }
     ProtectionDialog &protection() { return *m_protection; }
     MainKeyHandler &keys() { return *m_keys; }
-    MinimizeAndTray &minimizeAndTray() { return *m_minimizeAndTray; }
     NoteProperties &noteProperties() { return *m_noteProperties; }
-    NotePrinting &notePrinting() { return *m_notePrinting; }
     SidePanels &sidePanels() { return *m_sidePanels; }
 
     SettingsFileWriter &settingsWriter() { return *m_settingsWriter; }
@@ -79,9 +75,8 @@ public:
     // this data directory, or its settings file cannot be read).
     bool load(StartForm &splash);
 
-    // The program is ending: every cooperative wait returns at once.
-    bool isEnding() const { return m_ending; }
-    void setEnding() { m_ending = true; }
+    // Set once the program ends: every cooperative wait returns at once from then on.
+    const ProgramEnding &ending() const { return m_ending; }
 
 private:
     bool refuseSecondCopy();
@@ -93,7 +88,7 @@ private:
     // Connects the actions of the subsystems that call one another (the keys, the list's menu, the
     // protection dialog, hide mode).
     void wireActions();
-    // The right clicks of the side buttons that start commands.
+    // The right clicks of the buttons that start commands.
     void wireSecondaryCommands();
     void buildNoteWorkflow();
     void showStartupProblem(const QString &text);
@@ -109,6 +104,8 @@ private:
     SoundTable m_soundTable;
     EventSounds m_sounds;
     NoteAreaState m_noteArea;
+    // Before every part that waits, so that it outlives them.
+    ProgramEnding m_ending;
     std::unique_ptr<Form1> m_form;
     std::unique_ptr<SettingsFileWriter> m_settingsWriter;
     DateStrip *m_dateStrip = nullptr;
@@ -127,5 +124,4 @@ private:
     std::unique_ptr<SidePanels> m_sidePanels;
     std::unique_ptr<FontDialog> m_fontDialog;
     std::unique_ptr<SoundDialog> m_soundDialog;
-    bool m_ending = false;
 };

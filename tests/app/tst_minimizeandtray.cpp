@@ -127,7 +127,7 @@ private Q_SLOTS:
     void aDialogTakesTheTraysFocus()
     {
         startWith(true, false);
-        DialogFrame dialog(DialogKind::Note, run().program->skin(), form().frameOptions(), &form());
+        DialogFrame dialog(DialogKind::Note, run().skin(), form().frameOptions(), &form());
         form().setEnabled(false);
         dialog.show();
         tray().click(MinimizeAndTray::DoubleClick);

@@ -25,8 +25,7 @@ QByteArray fileBytes(const QString &path)
 
 bool ended(RunningProgram &running)
 {
-    return running.program->shutdown().hasEnded() && running.program->isEnding() &&
-           !running.form().isVisible();
+    return running.program->shutdown().hasEnded() && running.isEnding() && !running.form().isVisible();
 }
 
 } // namespace
@@ -284,13 +283,13 @@ void TestShutdown::sessionEndStoresSettingsWithoutAQuestion()
     program.shutdown().commitSessionData();
     QVERIFY(fileBytes(ini).contains("hide_start=yes"));
     QVERIFY(running.fakes.trayIcon.shown);
-    QVERIFY(!program.isEnding());
+    QVERIFY(!running.isEnding());
 
     program.settings().hide_ani = false;
     program.shutdown().unload();
     QVERIFY(fileBytes(ini).contains("hide_ani=no"));
     QVERIFY(!running.fakes.trayIcon.shown);
-    QVERIFY(program.isEnding());
+    QVERIFY(running.isEnding());
     QVERIFY(running.fakes.messageBoxes.requests.isEmpty());
     // Ended: a close request afterwards asks nothing.
     QVERIFY(!program.shutdown().CloseProgram());

@@ -111,7 +111,8 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<RunningProgram>();
         QVERIFY(m_fixture->loaded);
-        m_fonts = std::make_unique<FontDialog>(program());
+        m_fonts = std::make_unique<FontDialog>(program().form(), m_fixture->skin(), program().settings(),
+                                               program().sounds(), messages(), program().ending());
         m_fonts->setFontSource(
             [](FontTarget target) { return target == FontTarget::Printing ? PrinterFonts : ScreenFonts; });
         const Form1Controls &c = m_fixture->c();

@@ -341,7 +341,7 @@ void TestSidePanelMotion::closingWithTheOptionsPanelOpenAsksFirst()
     QCOMPARE(question.buttons, MessageButtons::OkCancel);
     QCOMPARE(question.defaultButton, MessageAnswer::Ok);
     // The program goes on with the panel as it was.
-    QVERIFY(!running.program->isEnding());
+    QVERIFY(!running.isEnding());
     verifyOpen(PanelMode::Options);
     QVERIFY(animationBox->isChecked());
 

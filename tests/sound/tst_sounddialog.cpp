@@ -132,7 +132,8 @@ class TestSoundDialog final : public QObject
         m_fixture.reset();
         m_fixture = std::make_unique<RunningProgram>(QString(), RunningProgramParts{.soundPlayer = player});
         QVERIFY(m_fixture->loaded);
-        m_sounds = std::make_unique<SoundDialog>(program());
+        m_sounds = std::make_unique<SoundDialog>(program().form(), m_fixture->skin(), program().sounds(),
+                                                 messages());
     }
 
     bool answerSound(const Answer<SndForm> &answer)

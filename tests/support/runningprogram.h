@@ -58,6 +58,8 @@ public:
     Form1 &form() { return program->form(); }
     const Form1Controls &c() { return program->form().controls(); }
     const QString &directory() const { return m_directoryPath; }
+    const Skin &skin() const { return *m_skin; }
+    bool isEnding() const { return program->ending().isEnding(); }
 
     static QString contentOf(const QString &subject) { return subject + QStringLiteral(" content"); }
 

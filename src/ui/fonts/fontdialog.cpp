@@ -1,10 +1,12 @@
 #include "ui/fonts/fontdialog.h"
 
-#include "app/program.h"
 #include "core/seams/messageboxes.h"
+#include "core/settings/settings.h"
+#include "core/waiting/programending.h"
 #include "ui/forms/fontform.h"
 #include "ui/forms/form1.h"
 #include "ui/forms/openlistcombo.h"
+#include "ui/sound/eventsounds.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -36,7 +38,12 @@ MessageBoxRequest fontMessage(const QString &title, const QString &text, Message
 
 } // namespace
 
-FontDialog::FontDialog(Program &program) : m_program(program), m_fontSource(fontDatabaseFamilies) {}
+FontDialog::FontDialog(Form1 &mainWindow, const Skin &skin, const Settings &settings, EventSounds &sounds,
+                       MessageBoxes &messageBoxes, const ProgramEnding &ending)
+    : m_mainWindow(mainWindow), m_skin(skin), m_settings(settings), m_sounds(sounds),
+      m_messageBoxes(messageBoxes), m_ending(ending), m_fontSource(fontDatabaseFamilies)
+{
+}
 
 FontDialog::~FontDialog() = default;
 
@@ -44,18 +51,17 @@ void FontDialog::open(FontTarget target, PendingFonts &pending)
 {
     if (m_form)
         return;
-    Form1 &mainWindow = m_program.form();
-    FontForm dialog(m_program.skin(), mainWindow.frameOptions(), &mainWindow);
+    FontForm dialog(m_skin, m_mainWindow.frameOptions(), &m_mainWindow);
     m_form = &dialog;
     m_pending = &pending;
     m_filled = false;
     m_handling = false;
-    mainWindow.setEnabled(false);
+    m_mainWindow.setEnabled(false);
     dialog.prepare(target);
     connect(&dialog, &DialogFrame::okRequested, this, &FontDialog::ok);
     connect(&dialog, &DialogFrame::cancelRequested, this, &FontDialog::cancel);
     connect(&dialog, &DialogFrame::unrolled, this, &FontDialog::fillFontLists);
-    mainWindow.openDialog(dialog);
+    m_mainWindow.openDialog(dialog);
     dialog.exec();
     m_form = nullptr;
     m_pending = nullptr;
@@ -63,7 +69,7 @@ void FontDialog::open(FontTarget target, PendingFonts &pending)
 
 bool FontDialog::stillShown() const
 {
-    return m_form && m_form->isVisible() && !m_program.isEnding();
+    return m_form && m_form->isVisible() && !m_ending.isEnding();
 }
 
 void FontDialog::fillFontLists()
@@ -90,7 +96,7 @@ bool FontDialog::fillFaces(const QStringList &offered)
 {
     QStringList faces = offered;
     if (faces.size() > MaxListedFonts) {
-        m_program.services().messageBoxes.ask(fontMessage(
+        m_messageBoxes.ask(fontMessage(
             QStringLiteral("Quillbox: Options"),
             QStringLiteral(
                 "More than 300 fonts are installed on your system. For performance reason, only 300 "
@@ -115,7 +121,7 @@ void FontDialog::ok()
     if (!m_form || m_handling)
         return;
     m_handling = true;
-    m_program.playSoundEvent(SoundEvent::OkButton);
+    m_sounds.playSoundEvent(SoundEvent::OkButton);
     FontForm &dialog = *m_form;
     if (m_filled) {
         dialog.setEnabled(false);
@@ -132,13 +138,13 @@ void FontDialog::cancel()
     if (!m_form || m_handling)
         return;
     m_handling = true;
-    m_program.playSoundEvent(SoundEvent::CancelButton);
+    m_sounds.playSoundEvent(SoundEvent::CancelButton);
     m_form->reject();
 }
 
 ShownFont FontDialog::presentFont(FontTarget target) const
 {
-    const Form1Controls &c = m_program.form().controls();
+    const Form1Controls &c = m_mainWindow.controls();
     switch (target) {
     case FontTarget::NoteList:
         return {c.List1->font().family(), c.List1->font().pointSizeF()};
@@ -147,21 +153,19 @@ ShownFont FontDialog::presentFont(FontTarget target) const
     case FontTarget::Printing:
         break;
     }
-    const Settings &settings = m_program.settings();
-    return {settings.font_name2, double(settings.font_size2)};
+    return {m_settings.font_name2, double(m_settings.font_size2)};
 }
 
 void FontDialog::resetAll(PendingFonts &pending)
 {
-    MessageBoxes &messages = m_program.services().messageBoxes;
     const QString title = QStringLiteral("Quillbox: Font");
-    const MessageAnswer answer = messages.ask(fontMessage(
+    const MessageAnswer answer = m_messageBoxes.ask(fontMessage(
         title,
         QStringLiteral("Do you want Quillbox to set all three fonts back to the original factory settings?"),
         MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Cancel));
     if (answer != MessageAnswer::Ok)
         return;
     pending.fill(factoryFont());
-    messages.ask(
+    m_messageBoxes.ask(
         fontMessage(title, QStringLiteral("Auto assign is now complete."), MessageIcon::Information));
 }

@@ -8,8 +8,13 @@
 
 #include <functional>
 
+class EventSounds;
 class FontForm;
-class Program;
+class Form1;
+class MessageBoxes;
+class ProgramEnding;
+class Skin;
+struct Settings;
 
 // The font dialog of the options panel: opens FontForm for one target, fills its face and size
 // lists once it has unrolled (the hourglass showing, the window answering all the while), and on OK
@@ -25,7 +30,10 @@ public:
     // The face names a target's device offers, in the device's order.
     using FontSource = std::function<QStringList(FontTarget target)>;
 
-    explicit FontDialog(Program &program);
+    // The dialog stands over mainWindow, whose list and content box (and the settings' printing
+    // font) give the fonts shown now; its lists stop filling once the program is ending.
+    FontDialog(Form1 &mainWindow, const Skin &skin, const Settings &settings, EventSounds &sounds,
+               MessageBoxes &messageBoxes, const ProgramEnding &ending);
     ~FontDialog() override;
 
     // Shows the dialog modally for the target; returns once it has closed. OK writes
@@ -46,7 +54,12 @@ private:
     ShownFont presentFont(FontTarget target) const;
     bool stillShown() const;
 
-    Program &m_program;
+    Form1 &m_mainWindow;
+    const Skin &m_skin;
+    const Settings &m_settings;
+    EventSounds &m_sounds;
+    MessageBoxes &m_messageBoxes;
+    const ProgramEnding &m_ending;
     FontSource m_fontSource;
     FontForm *m_form = nullptr;
     PendingFonts *m_pending = nullptr;

@@ -1,22 +1,25 @@
 #include "ui/hide/hidemode.h"
 
-#include "app/program.h"
+#include "core/settings/settings.h"
+#include "core/store/notestore.h"
 #include "ui/forms/form1.h"
 #include "ui/hide/hidecanvas.h"
 #include "ui/motion/motion.h"
 #include "ui/skin/picturebutton.h"
 #include "ui/skin/skin.h"
+#include "ui/sound/eventsounds.h"
 
 #include <QTimer>
 
 namespace {
 
-AnimationContext animationContext(Program &program)
+AnimationContext animationContext(const HideMode::Parts &parts)
 {
-    const Skin &skin = program.skin();
-    return AnimationContext{[&program](const QString &keyword) { return program.ReadKeyword(keyword); },
-                            program.services().random,
-                            program.services().clock,
+    const Skin &skin = parts.skin;
+    const NoteStore &store = parts.store;
+    return AnimationContext{[&store](const QString &keyword) { return store.ReadKeyword(keyword); },
+                            parts.random,
+                            parts.clock,
                             skin.picture(SkinPicture::Emblem),
                             skin.picture(SkinPicture::StillPicture),
                             skin.picture(SkinPicture::StillPicture2),
@@ -25,43 +28,46 @@ AnimationContext animationContext(Program &program)
 
 } // namespace
 
-HideMode::HideMode(Program &program)
-    : m_program(program), m_canvas(new HideCanvas), m_player(*m_canvas, animationContext(program)),
-      m_driver(m_player, program.services().random, windowHooks()),
-      m_scan(*program.form().controls().scan1, program.services().random)
+HideMode::HideMode(Parts parts)
+    : m_parts(parts), m_canvas(new HideCanvas), m_player(*m_canvas, animationContext(m_parts)),
+      m_driver(m_player, m_parts.random, windowHooks()),
+      m_scan(*m_parts.form.controls().scan1, m_parts.random)
 {
-    Form1 &form = program.form();
+    Form1 &form = m_parts.form;
     form.setHideCanvas(m_canvas);
     const Form1Controls &c = form.controls();
     connect(c.bt_hide, &PictureButton::clicked, this, &HideMode::hideNotes);
     connect(c.bt_view, &PictureButton::clicked, this, &HideMode::viewNotes);
     connect(c.title1, &PictureButton::clicked, this, &HideMode::requestNewAnimation);
     connect(c.title1, &PictureButton::doubleClicked, &m_scan, &TitleScan::toggle);
-    program.motion().setNotesHiddenCheck([this] { return m_driver.notesHidden(); });
+    m_parts.motion.setNotesHiddenCheck([this] { return m_driver.notesHidden(); });
     // Connected after the date strip's own update, so a waiting animation starts after the strip.
-    connect(&program.dateTimer(), &QTimer::timeout, this, [this] { m_driver.onDateTimerTick(); });
+    connect(&m_parts.dateTimer, &QTimer::timeout, this, [this] { m_driver.onDateTimerTick(); });
 }
 
 HideModeHooks HideMode::windowHooks()
 {
-    Program &program = m_program;
+    const NoteStore &store = m_parts.store;
+    const Settings &settings = m_parts.settings;
+    EventSounds &sounds = m_parts.sounds;
+    Form1 &form = m_parts.form;
     HideModeHooks hooks;
-    hooks.readKeyword = [&program](const QString &keyword) { return program.ReadKeyword(keyword); };
-    hooks.hideAnimationEnabled = [&program] { return program.settings().hide_ani; };
-    hooks.playSoundEvent = [&program](int event) { program.playSoundEvent(SoundEvent(event)); };
-    hooks.setBusyPointer = [&program](bool busy) {
+    hooks.readKeyword = [&store](const QString &keyword) { return store.ReadKeyword(keyword); };
+    hooks.hideAnimationEnabled = [&settings] { return settings.hide_ani; };
+    hooks.playSoundEvent = [&sounds](int event) { sounds.playSoundEvent(SoundEvent(event)); };
+    hooks.setBusyPointer = [&form](bool busy) {
         if (busy)
-            program.form().setCursor(Qt::WaitCursor);
+            form.setCursor(Qt::WaitCursor);
         else
-            program.form().unsetCursor();
+            form.unsetCursor();
     };
-    Motion &motion = program.motion();
+    Motion &motion = m_parts.motion;
     hooks.enableMainButtons = [&motion](bool enabled) { motion.enableMainButtons(enabled); };
     hooks.stashNoteArea = [&motion] { motion.stashNoteArea(); };
     hooks.restoreNoteArea = [&motion] { motion.restoreNoteArea(); };
     hooks.pause = [&motion](int ms) { motion.pause(ms); };
-    hooks.showViewButton = [&program](bool hidden) {
-        const Form1Controls &c = program.form().controls();
+    hooks.showViewButton = [&form](bool hidden) {
+        const Form1Controls &c = form.controls();
         c.bt_hide->setVisible(!hidden);
         c.bt_view->setVisible(hidden);
     };
@@ -75,7 +81,7 @@ HideModeHooks HideMode::windowHooks()
 void HideMode::wipe()
 {
     m_player.wipe();
-    m_program.form().update();
+    m_parts.form.update();
 }
 
 void HideMode::startWithWindow(bool hideAtStart)
@@ -89,7 +95,7 @@ void HideMode::startWithWindow(bool hideAtStart)
 void HideMode::startHidden()
 {
     // The note area stands in its browsing state now: that is what showing the notes brings back.
-    m_program.motion().saveNoteAreaVisibility();
+    m_parts.motion.saveNoteAreaVisibility();
     m_driver.presetNotesHidden();
     m_driver.hideNotes();
 }

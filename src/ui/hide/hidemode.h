@@ -8,8 +8,16 @@
 
 #include <functional>
 
+class Clock;
+class EventSounds;
+class Form1;
 class HideCanvas;
-class Program;
+class Motion;
+class NoteStore;
+class QTimer;
+class RandomSource;
+class Skin;
+struct Settings;
 
 // Hide mode in the main window: the drawing area in place of hiddenImage, the animations, the driver
 // with the window's side of its protocol, and the title's scan line. bt_hide, bt_view, the title word
@@ -20,7 +28,24 @@ class HideMode final : public QObject
     Q_DISABLE_COPY_MOVE(HideMode)
 
 public:
-    explicit HideMode(Program &program);
+    struct Parts
+    {
+        Form1 &form;
+        // The emblem and the still pictures the animations draw.
+        const Skin &skin;
+        // hide_ani: whether hiding runs an animation at all.
+        const Settings &settings;
+        // The keyword notes that choose and shape the animations.
+        const NoteStore &store;
+        EventSounds &sounds;
+        Motion &motion;
+        // Each tick may start the animation that waits for it.
+        QTimer &dateTimer;
+        RandomSource &random;
+        Clock &clock;
+    };
+
+    explicit HideMode(Parts parts);
 
     // F5 while the notes show; bt_hide's click.
     void hideNotes() { m_driver.hideNotes(); }
@@ -48,7 +73,7 @@ private:
     HideModeHooks windowHooks();
     void startHidden();
 
-    Program &m_program;
+    Parts m_parts;
     HideCanvas *m_canvas;
     AnimationPlayer m_player;
     HideModeDriver m_driver;

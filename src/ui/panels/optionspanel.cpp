@@ -1,8 +1,9 @@
 #include "ui/panels/optionspanel.h"
 
-#include "app/program.h"
 #include "core/datestrip/datemodetexts.h"
 #include "core/seams/messageboxes.h"
+#include "core/settings/settings.h"
+#include "core/sound/soundtable.h"
 #include "ui/datestrip/datestrip.h"
 #include "ui/forms/form1.h"
 #include "ui/motion/motion.h"
@@ -41,8 +42,9 @@ void takeFont(QWidget *control, const PendingFont &pending)
 
 } // namespace
 
-OptionsPanel::OptionsPanel(Program &program, SidePanelMotion &motion)
-    : m_program(program), m_motion(motion), m_controls(buildOptionControls(program.form()))
+OptionsPanel::OptionsPanel(Form1 &form, const Motion &motion, SidePanelMotion &panelMotion, Parts parts)
+    : m_form(form), m_motion(motion), m_panelMotion(panelMotion), m_parts(parts),
+      m_controls(buildOptionControls(form))
 {
     wireControls();
 }
@@ -71,7 +73,7 @@ void OptionsPanel::wireControls()
     });
     connect(m_controls.Command3, &QPushButton::clicked, this, [this] {
         if (m_hooks.openSoundDialog)
-            m_hooks.openSoundDialog(m_program.soundTable());
+            m_hooks.openSoundDialog(m_parts.soundTable);
     });
 }
 
@@ -84,34 +86,34 @@ void OptionsPanel::boxClicked(OptionBox box)
 {
     if (box == OptionBox::Sound)
         m_controls.Command3->setEnabled(soundEffectTicked());
-    else if (box == OptionBox::FullScreen && m_program.settings().full_screen1)
+    else if (box == OptionBox::FullScreen && m_parts.settings.full_screen1)
         tellFullScreenNotice();
 }
 
 void OptionsPanel::tellFullScreenNotice()
 {
-    const MessageAnswer answer = m_program.services().messageBoxes.ask(
+    const MessageAnswer answer = m_parts.messageBoxes.ask(
         {OptionsTitle,
          QStringLiteral(
              "Change to Full Screen Mode will not take effect until you restart Quillbox program.\n\n"
              "Do you want this message to be displayed in the future?"),
          MessageIcon::Information, MessageButtons::YesNo, MessageAnswer::Yes});
     if (answer == MessageAnswer::No)
-        m_program.settings().full_screen1 = false;
+        m_parts.settings.full_screen1 = false;
 }
 
 void OptionsPanel::openOptionsPanel()
 {
-    m_motion.openPanel(PanelMode::Options, {{}, [this] {
-                                                load();
-                                                setFramesVisible(true);
-                                            }});
+    m_panelMotion.openPanel(PanelMode::Options, {{}, [this] {
+                                                     load();
+                                                     setFramesVisible(true);
+                                                 }});
 }
 
 // Ticking the boxes here runs none of their click rules.
 void OptionsPanel::load()
 {
-    const Settings &settings = m_program.settings();
+    const Settings &settings = m_parts.settings;
     const OptionChoices current = optionChoicesOf(settings);
     const int dateMode = qBound(0, current.dateMode, OptionControls::DateChoiceCount - 1);
     m_controls.op_date[std::size_t(dateMode)]->setChecked(true);
@@ -119,8 +121,8 @@ void OptionsPanel::load()
     for (int i = 0; i < OptionBoxCount; ++i)
         m_controls.op_check[std::size_t(i)]->setChecked(current.boxes[std::size_t(i)]);
     m_controls.Command3->setEnabled(settings.sound_on);
-    m_program.soundTable().startEditing();
-    const Form1Controls &c = m_program.form().controls();
+    m_parts.soundTable.startEditing();
+    const Form1Controls &c = m_form.controls();
     m_pendingFonts[std::size_t(FontTarget::NoteList)] = pendingFontOf(c.List1);
     m_pendingFonts[std::size_t(FontTarget::NoteContent)] = pendingFontOf(c.Text1);
     m_pendingFonts[std::size_t(FontTarget::Printing)] = {settings.font_name2, settings.font_size2};
@@ -128,7 +130,7 @@ void OptionsPanel::load()
 
 void OptionsPanel::setFramesVisible(bool visible)
 {
-    const Form1Controls &c = m_program.form().controls();
+    const Form1Controls &c = m_form.controls();
     for (QGroupBox *frame : {c.op_screen_frame, c.op_font_frame, c.op_date_frame}) {
         frame->setVisible(visible);
         frame->raise();
@@ -149,31 +151,31 @@ OptionChoices OptionsPanel::choices() const
 
 void OptionsPanel::applyOptions()
 {
-    Settings &settings = m_program.settings();
+    Settings &settings = m_parts.settings;
     const OptionChoices chosen = choices();
     const bool trayWanted = chosen.box(OptionBox::MinimizeToTray);
     if (!trayWanted && settings.min_tray)
-        m_program.minimizeAndTray().RemoveTrayIcon();
+        m_parts.tray.RemoveTrayIcon();
     else if (trayWanted && !settings.min_tray)
-        m_program.minimizeAndTray().AddTrayIcon();
+        m_parts.tray.AddTrayIcon();
 
     applyOptionChoices(chosen, settings);
-    FrameOptions &frame = m_program.form().frameOptions();
+    FrameOptions &frame = m_form.frameOptions();
     frame.animation = settings.ani_on;
     frame.dragBackground = settings.drag_background;
 
-    m_program.dateStrip().changeDateMode(chosen.dateMode);
+    m_parts.dateStrip.changeDateMode(chosen.dateMode);
     applyFonts();
     fitNoteList();
-    m_program.soundTable().applyWorking();
+    m_parts.soundTable.applyWorking();
     // The settings file stores the sounds from the settings, which must follow the table.
-    const QStringList active = m_program.soundTable().activeFiles();
+    const QStringList active = m_parts.soundTable.activeFiles();
     for (qsizetype i = 0; i < active.size() && i < qsizetype(settings.sound_file.size()); ++i)
         settings.sound_file[std::size_t(i)] = active[i];
 
-    const WriteResult written = m_program.settingsWriter().write();
+    const WriteResult written = m_parts.settingsWriter.write();
     if (!written.ok) {
-        m_program.services().messageBoxes.ask(
+        m_parts.messageBoxes.ask(
             {OptionsTitle, QStringLiteral("The settings file could not be saved:\n%1").arg(written.error),
              MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
     }
@@ -182,30 +184,29 @@ void OptionsPanel::applyOptions()
 
 void OptionsPanel::applyFonts()
 {
-    const Form1Controls &c = m_program.form().controls();
+    const Form1Controls &c = m_form.controls();
     takeFont(c.List1, m_pendingFonts[std::size_t(FontTarget::NoteList)]);
     takeFont(c.Text1, m_pendingFonts[std::size_t(FontTarget::NoteContent)]);
     const PendingFont &printing = m_pendingFonts[std::size_t(FontTarget::Printing)];
-    m_program.settings().font_name2 = printing.name;
-    m_program.settings().font_size2 = printing.size;
+    m_parts.settings.font_name2 = printing.name;
+    m_parts.settings.font_size2 = printing.size;
 }
 
 // A new font size changes how many rows the list shows; its height follows the upper bar again.
 void OptionsPanel::fitNoteList()
 {
-    const Form1Controls &c = m_program.form().controls();
-    const Motion &motion = m_program.motion();
-    const QRect bar = motion.geometryTwips(c.h_bar1);
-    QRect list = motion.geometryTwips(c.List1);
-    list.setHeight(bar.top() - motion.geometryTwips(c.panel1).top() + intPart(bar.height() / 2.0) - 1);
-    list.setWidth(motion.geometryTwips(c.Text1).width());
-    motion.setGeometryTwips(c.List1, list);
+    const Form1Controls &c = m_form.controls();
+    const QRect bar = m_motion.geometryTwips(c.h_bar1);
+    QRect list = m_motion.geometryTwips(c.List1);
+    list.setHeight(bar.top() - m_motion.geometryTwips(c.panel1).top() + intPart(bar.height() / 2.0) - 1);
+    list.setWidth(m_motion.geometryTwips(c.Text1).width());
+    m_motion.setGeometryTwips(c.List1, list);
 }
 
 void OptionsPanel::closeOptionsPanel()
 {
-    m_motion.closePanel(PanelMode::Options, [this] {
-        m_program.soundTable().stopEditing();
+    m_panelMotion.closePanel(PanelMode::Options, [this] {
+        m_parts.soundTable.stopEditing();
         setFramesVisible(false);
     });
 }

@@ -8,9 +8,15 @@
 
 #include <functional>
 
-class Program;
+class DateStrip;
+class Form1;
+class MessageBoxes;
+class MinimizeAndTray;
+class Motion;
+class SettingsFileWriter;
 class SidePanelMotion;
 class SoundTable;
+struct Settings;
 
 // The options panel: nine check boxes, the sound assignments, the three note fonts and the date
 // format, all worked on as copies while the panel is open. OK applies and stores them at once;
@@ -33,7 +39,20 @@ public:
         std::function<void(SoundTable &sounds)> openSoundDialog;
     };
 
-    OptionsPanel(Program &program, SidePanelMotion &motion);
+    // What the options panel alone works on, besides the window and its motion.
+    struct Parts
+    {
+        Settings &settings;
+        SettingsFileWriter &settingsWriter;
+        SoundTable &soundTable;
+        MessageBoxes &messageBoxes;
+        // Takes the chosen date format at once.
+        DateStrip &dateStrip;
+        // Adds or removes the tray icon as "Minimize to Tray" asks.
+        MinimizeAndTray &tray;
+    };
+
+    OptionsPanel(Form1 &form, const Motion &motion, SidePanelMotion &panelMotion, Parts parts);
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
@@ -58,8 +77,10 @@ private:
     void applyFonts();
     void fitNoteList();
 
-    Program &m_program;
-    SidePanelMotion &m_motion;
+    Form1 &m_form;
+    const Motion &m_motion;
+    SidePanelMotion &m_panelMotion;
+    Parts m_parts;
     OptionControls m_controls;
     PendingFonts m_pendingFonts;
     Hooks m_hooks;

@@ -1,10 +1,11 @@
 #include "ui/panels/sidepanels.h"
 
-#include "app/program.h"
+#include "core/workflow/noteareastate.h"
 #include "ui/forms/form1.h"
 #include "ui/hide/hidemode.h"
 #include "ui/motion/motion.h"
 #include "ui/skin/picturebutton.h"
+#include "ui/sound/eventsounds.h"
 
 namespace {
 
@@ -30,18 +31,20 @@ int hideActionOf(PanelMode mode)
 
 } // namespace
 
-SidePanels::SidePanels(Program &program)
-    : m_program(program), m_motion(program.motion(), program.transitions()), m_options(program, m_motion),
-      m_text(program, m_motion)
+SidePanels::SidePanels(Form1 &form, Motion &motion, NoteAreaTransitions &transitions,
+                       const NoteAreaState &noteArea, EventSounds &sounds, HideMode &hideMode,
+                       OptionsPanel::Parts options)
+    : m_form(form), m_mainMotion(motion), m_noteArea(noteArea), m_sounds(sounds), m_hideMode(hideMode),
+      m_motion(motion, transitions), m_options(form, motion, m_motion, options), m_text(form, m_motion)
 {
-    const Form1Controls &c = program.form().controls();
+    const Form1Controls &c = form.controls();
     const std::pair<PictureButton *, PanelMode> buttons[] = {
         {c.bt_op, PanelMode::Options}, {c.bt_help, PanelMode::QuickHelp}, {c.bt_about, PanelMode::About}};
     for (const auto &[button, mode] : buttons)
         connect(button, &PictureButton::clicked, this, [this, mode = mode] { panelButtonClicked(mode); });
 
-    HideModeDriver &hide = program.hideMode().driver();
-    program.hideMode().setOpenPanelHook([this](int action) { openPanel(PanelMode(action - 1)); });
+    HideModeDriver &hide = hideMode.driver();
+    hideMode.setOpenPanelHook([this](int action) { openPanel(PanelMode(action - 1)); });
     m_motion.setClosedHook([&hide] {
         if (hide.notesHidden())
             hide.runHideAnimation();
@@ -54,25 +57,22 @@ void SidePanels::addWorkflowHooks(NoteWorkflow::Hooks &hooks)
     hooks.closeOptionsPanel = [this] { m_options.closeOptionsPanel(); };
     hooks.closeHelpPanel = [this] { m_text.closeHelpPanel(); };
     hooks.closeAboutPanel = [this] { m_text.closeAboutPanel(); };
-    hooks.playOptionsOkSound = [this] {
-        m_program.sounds().playOptionsPanelOkSound(m_options.soundEffectTicked());
-    };
+    hooks.playOptionsOkSound = [this] { m_sounds.playOptionsPanelOkSound(m_options.soundEffectTicked()); };
 }
 
 void SidePanels::panelButtonClicked(PanelMode mode)
 {
-    if (m_program.noteArea().busy)
+    if (m_noteArea.busy)
         return;
-    Form1 &form = m_program.form();
-    form.setCursor(Qt::WaitCursor);
-    m_program.motion().enableMainButtons(false);
-    m_program.playSoundEvent(soundOf(mode));
-    HideModeDriver &hide = m_program.hideMode().driver();
+    m_form.setCursor(Qt::WaitCursor);
+    m_mainMotion.enableMainButtons(false);
+    m_sounds.playSoundEvent(soundOf(mode));
+    HideModeDriver &hide = m_hideMode.driver();
     if (hide.notesHidden())
         hide.leaveHideAnimation(hideActionOf(mode));
     else
         openPanel(mode);
-    form.unsetCursor();
+    m_form.unsetCursor();
 }
 
 void SidePanels::openPanel(PanelMode mode)

@@ -7,7 +7,12 @@
 
 #include <QObject>
 
-class Program;
+class EventSounds;
+class Form1;
+class HideMode;
+class Motion;
+class NoteAreaTransitions;
+struct NoteAreaState;
 
 // The three side panels behind bt_op, bt_help and bt_about: their clicks (nothing while busy; over
 // hidden notes the hide animation is left first, and hide mode opens the panel once it has
@@ -19,7 +24,9 @@ class SidePanels final : public QObject
     Q_DISABLE_COPY_MOVE(SidePanels)
 
 public:
-    explicit SidePanels(Program &program);
+    // noteArea's busy flag keeps the buttons from acting; options is handed to the options panel.
+    SidePanels(Form1 &form, Motion &motion, NoteAreaTransitions &transitions, const NoteAreaState &noteArea,
+               EventSounds &sounds, HideMode &hideMode, OptionsPanel::Parts options);
 
     // OK and Cancel of the note area act on an open panel through these.
     void addWorkflowHooks(NoteWorkflow::Hooks &hooks);
@@ -31,7 +38,11 @@ private:
     void panelButtonClicked(PanelMode mode);
     void openPanel(PanelMode mode);
 
-    Program &m_program;
+    Form1 &m_form;
+    Motion &m_mainMotion;
+    const NoteAreaState &m_noteArea;
+    EventSounds &m_sounds;
+    HideMode &m_hideMode;
     SidePanelMotion m_motion;
     OptionsPanel m_options;
     TextPanels m_text;

@@ -1,6 +1,5 @@
 #include "ui/panels/textpanels.h"
 
-#include "app/program.h"
 #include "core/panels/paneltexts.h"
 #include "ui/forms/aboutbox.h"
 #include "ui/motion/sidepanelmotion.h"
@@ -8,8 +7,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-TextPanels::TextPanels(Program &program, SidePanelMotion &motion)
-    : m_motion(motion), m_about1(buildAboutBox(program.form()))
+TextPanels::TextPanels(Form1 &form, SidePanelMotion &motion) : m_motion(motion), m_about1(buildAboutBox(form))
 {
 }
 

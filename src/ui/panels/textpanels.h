@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-class Program;
+class Form1;
 class QPlainTextEdit;
 class SidePanelMotion;
 
@@ -15,7 +15,8 @@ class TextPanels final
     Q_DISABLE_COPY_MOVE(TextPanels)
 
 public:
-    TextPanels(Program &program, SidePanelMotion &motion);
+    // The box about1 is built on the form.
+    TextPanels(Form1 &form, SidePanelMotion &motion);
 
     void openHelpPanel() { openTextPanel(PanelMode::QuickHelp); }
     void openAboutPanel() { openTextPanel(PanelMode::About); }

@@ -1,16 +1,17 @@
 #include "ui/shutdown/shutdown.h"
 
-#include "core/waiting/cooperativewait.h"
-#include "ui/settings/settingsfilewriter.h"
-
-#include "app/program.h"
 #include "core/seams/messageboxes.h"
 #include "core/seams/trayicon.h"
 #include "core/shutdown/closingeffect.h"
+#include "core/store/notestore.h"
+#include "core/waiting/cooperativewait.h"
+#include "core/waiting/programending.h"
+#include "core/workflow/noteareastate.h"
 #include "ui/forms/form1.h"
+#include "ui/settings/settingsfilewriter.h"
 #include "ui/skin/consolepalette.h"
 #include "ui/skin/picturebutton.h"
-#include "ui/workflow/noteworkflow.h"
+#include "ui/sound/eventsounds.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -35,11 +36,11 @@ bool askToClose(MessageBoxes &boxes, const QString &text)
 
 } // namespace
 
-Shutdown::Shutdown(Program &program) : m_program(program)
+Shutdown::Shutdown(Parts parts) : m_parts(std::move(parts))
 {
-    Form1 &form = program.form();
+    Form1 &form = m_parts.form;
     connect(form.controls().bt_end, &PictureButton::clicked, this, [this] {
-        if (!m_program.noteArea().busy)
+        if (!m_parts.noteArea.busy)
             CloseProgram();
     });
     connect(&form, &Form1::exitRequested, this, [this] {
@@ -57,8 +58,8 @@ Shutdown::Shutdown(Program &program) : m_program(program)
 
 bool Shutdown::userAgreesToClose()
 {
-    MessageBoxes &boxes = m_program.services().messageBoxes;
-    const NoteAreaState &state = m_program.noteArea();
+    MessageBoxes &boxes = m_parts.messageBoxes;
+    const NoteAreaState &state = m_parts.noteArea;
     if (state.panelMode == PanelMode::Options &&
         !askToClose(boxes, QStringLiteral("Change to the options has not been saved.  Do you still want to "
                                           "close Quillbox program?")))
@@ -82,16 +83,16 @@ bool Shutdown::CloseProgram()
         m_running = false;
         return false;
     }
-    Form1 &form = m_program.form();
+    Form1 &form = m_parts.form;
     form.controls().Text1->clear();
-    m_program.noteWorkflow().clearContentBackup();
+    m_parts.clearContentBackup();
     form.controls().List1->clear();
-    m_program.playSoundEvent(SoundEvent::ExitQuillbox);
-    m_program.services().trayIcon.hide();
+    m_parts.sounds.playSoundEvent(SoundEvent::ExitQuillbox);
+    m_parts.trayIcon.hide();
     // Stored before the collapse, so the saved position is where the window stood.
     storeSettings();
     form.setEnabled(false);
-    const int colour = closingColourFromKeyword(m_program.ReadKeyword(QStringLiteral("end")));
+    const int colour = closingColourFromKeyword(m_parts.store.ReadKeyword(QStringLiteral("end")));
     if (colour != NoClosingAnimation) {
         hideEveryControl();
         wait(ControlsGoneWaitMs);
@@ -112,9 +113,9 @@ void Shutdown::unload()
     if (m_ended)
         return;
     m_ended = true;
-    m_program.services().trayIcon.hide();
+    m_parts.trayIcon.hide();
     storeSettings();
-    m_program.setEnding();
+    m_parts.ending.setEnding();
 }
 
 void Shutdown::endBySignal()
@@ -126,7 +127,7 @@ void Shutdown::endBySignal()
 void Shutdown::storeSettings()
 {
     // The program ends all the same; the previous settings file stays whole.
-    const WriteResult result = m_program.settingsWriter().write();
+    const WriteResult result = m_parts.settingsWriter.write();
     if (!result.ok)
         qWarning("quillbox: the settings could not be stored: %s", qUtf8Printable(result.error));
 }
@@ -134,7 +135,7 @@ void Shutdown::storeSettings()
 void Shutdown::hideEveryControl()
 {
     QList<QPointer<QWidget>> controls;
-    for (QWidget *child : m_program.form().findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget *child : m_parts.form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (!child->isWindow())
             controls.append(child);
     }
@@ -149,7 +150,7 @@ void Shutdown::hideEveryControl()
 
 void Shutdown::collapseWindow(int colour)
 {
-    Form1 &form = m_program.form();
+    Form1 &form = m_parts.form;
     QPalette palette = form.palette();
     palette.setColor(QPalette::Window, consoleColour(colour));
     form.setPalette(palette);
@@ -168,17 +169,17 @@ void Shutdown::collapseWindow(int colour)
 
 void Shutdown::moveWindowThrough(const QList<QRect> &stepsInTwips)
 {
-    const TwipsScale scale = m_program.form().twipsScale();
+    const TwipsScale scale = m_parts.form.twipsScale();
     for (const QRect &step : stepsInTwips) {
         QCoreApplication::processEvents();
         wait(CollapseStepWaitMs);
-        m_program.form().setGeometry(scale.toPixels(step));
+        m_parts.form.setGeometry(scale.toPixels(step));
     }
 }
 
 void Shutdown::wait(int milliseconds)
 {
-    if (m_program.isEnding())
+    if (m_parts.ending.isEnding())
         return;
     waitWithEvents(milliseconds);
 }
@@ -186,8 +187,8 @@ void Shutdown::wait(int milliseconds)
 void Shutdown::end()
 {
     m_ended = true;
-    m_program.setEnding();
-    m_program.form().closeForGood();
+    m_parts.ending.setEnding();
+    m_parts.form.closeForGood();
     // exit() rather than quit(): quit() would offer every window a veto, and nothing may stop the end now.
     QCoreApplication::exit(0);
 }

@@ -2,7 +2,16 @@
 
 #include <QObject>
 
-class Program;
+#include <functional>
+
+class EventSounds;
+class Form1;
+class MessageBoxes;
+class NoteStore;
+class ProgramEnding;
+class SettingsFileWriter;
+class TrayIcon;
+struct NoteAreaState;
 
 // How the program ends. CloseProgram is the program's own exit: it asks before throwing away an open
 // options panel or editor, stores the settings and lets the window collapse in its closing colour.
@@ -14,9 +23,26 @@ class Shutdown final : public QObject
     Q_DISABLE_COPY_MOVE(Shutdown)
 
 public:
+    struct Parts
+    {
+        Form1 &form;
+        // Its open panel and pending action decide the questions; its busy flag the end button.
+        const NoteAreaState &noteArea;
+        // The keyword note "end" names the closing colour.
+        const NoteStore &store;
+        EventSounds &sounds;
+        SettingsFileWriter &settingsWriter;
+        MessageBoxes &messageBoxes;
+        TrayIcon &trayIcon;
+        // Set once the program ends, so that no wait holds up the end.
+        ProgramEnding &ending;
+        // Drops the copy of the content box that the note workflow keeps for its Cancel.
+        std::function<void()> clearContentBackup;
+    };
+
     // Wires the end button, the title's exit command, the window manager's close and the session's
-    // end to the program's form.
-    explicit Shutdown(Program &program);
+    // end to the form.
+    explicit Shutdown(Parts parts);
 
     // The shutdown operation. False when the user chose to go on (or a shutdown already runs).
     bool CloseProgram();
@@ -41,7 +67,7 @@ private:
     void wait(int milliseconds);
     void end();
 
-    Program &m_program;
+    Parts m_parts;
     bool m_running = false;
     bool m_ended = false;
 };

@@ -1,14 +1,15 @@
 #include "ui/sound/sounddialog.h"
 
-#include "app/program.h"
 #include "core/seams/messageboxes.h"
 #include "core/sound/autoassign.h"
 #include "core/sound/playablesound.h"
 #include "core/sound/soundbrowsing.h"
+#include "core/sound/soundtable.h"
 #include "core/sound/soundtheme.h"
 #include "ui/forms/form1.h"
 #include "ui/forms/sndform.h"
 #include "ui/forms/sndform2.h"
+#include "ui/sound/eventsounds.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,7 +22,10 @@ const QString SoundTitle = QStringLiteral("Quillbox: Sound");
 
 } // namespace
 
-SoundDialog::SoundDialog(Program &program) : m_program(program) {}
+SoundDialog::SoundDialog(Form1 &mainWindow, const Skin &skin, EventSounds &sounds, MessageBoxes &messageBoxes)
+    : m_mainWindow(mainWindow), m_skin(skin), m_sounds(sounds), m_messageBoxes(messageBoxes)
+{
+}
 
 SoundDialog::~SoundDialog() = default;
 
@@ -29,28 +33,26 @@ void SoundDialog::open(SoundTable &table)
 {
     if (m_form)
         return;
-    Form1 &mainWindow = m_program.form();
-    SndForm dialog(m_program.skin(), mainWindow.frameOptions(), &mainWindow);
+    SndForm dialog(m_skin, m_mainWindow.frameOptions(), &m_mainWindow);
     m_form = &dialog;
     m_table = &table;
     m_handling = false;
-    mainWindow.setEnabled(false);
+    m_mainWindow.setEnabled(false);
 
-    EventSounds &sounds = m_program.sounds();
     connect(dialog.eventList(), &QListWidget::currentRowChanged, this, &SoundDialog::selectEvent);
     connect(dialog.eventList(), &QListWidget::itemDoubleClicked, this,
-            [this, &sounds] { sounds.playWaveFile(m_form->fileEdit()->text()); });
+            [this] { m_sounds.playWaveFile(m_form->fileEdit()->text()); });
     connect(dialog.fileEdit(), &QLineEdit::textChanged, this, &SoundDialog::fileEdited);
     connect(dialog.playButton(), &QPushButton::clicked, this,
-            [this, &sounds] { sounds.playWaveFile(m_form->fileEdit()->text()); });
-    connect(dialog.stopButton(), &QPushButton::clicked, this, [&sounds] { sounds.playWaveFile({}); });
+            [this] { m_sounds.playWaveFile(m_form->fileEdit()->text()); });
+    connect(dialog.stopButton(), &QPushButton::clicked, this, [this] { m_sounds.playWaveFile({}); });
     connect(dialog.browseButton(), &QPushButton::clicked, this, &SoundDialog::browse);
     connect(dialog.autoAssignButton(), &QPushButton::clicked, this, &SoundDialog::autoAssign);
     connect(&dialog, &DialogFrame::okRequested, this, &SoundDialog::ok);
     connect(&dialog, &DialogFrame::cancelRequested, this, &SoundDialog::cancel);
     dialog.eventList()->setCurrentRow(0);
 
-    mainWindow.openDialog(dialog);
+    m_mainWindow.openDialog(dialog);
     dialog.exec();
     m_browser.reset();
     m_form = nullptr;
@@ -76,7 +78,6 @@ void SoundDialog::fileEdited(const QString &text)
 
 void SoundDialog::autoAssign()
 {
-    MessageBoxes &messages = m_program.services().messageBoxes;
     const QString question =
         QStringLiteral(
             "Quillbox can automatically assign some sound files that are currently used for your desktop "
@@ -84,8 +85,8 @@ void SoundDialog::autoAssign()
             "However, this will have no effect if your desktop sound theme has no sound files for these "
             "events.") +
         QStringLiteral("\n\nDo you want Quillbox to do this?");
-    if (messages.ask({SoundTitle, question, MessageIcon::Question, MessageButtons::OkCancel,
-                      MessageAnswer::Ok}) != MessageAnswer::Ok)
+    if (m_messageBoxes.ask({SoundTitle, question, MessageIcon::Question, MessageButtons::OkCancel,
+                            MessageAnswer::Ok}) != MessageAnswer::Ok)
         return;
     const SoundThemeLookup lookup(
         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation),
@@ -93,8 +94,8 @@ void SoundDialog::autoAssign()
         isPlayableSoundFile);
     autoAssignSounds(*m_table, [&lookup](const QString &name) { return lookup.find(name); });
     m_form->showFile(m_table->file(selectedEvent(), SoundTable::Column::Working));
-    messages.ask({SoundTitle, QStringLiteral("Auto assign is now complete."), MessageIcon::Information,
-                  MessageButtons::Ok, MessageAnswer::Ok});
+    m_messageBoxes.ask({SoundTitle, QStringLiteral("Auto assign is now complete."), MessageIcon::Information,
+                        MessageButtons::Ok, MessageAnswer::Ok});
 }
 
 void SoundDialog::browse()
@@ -104,20 +105,19 @@ void SoundDialog::browse()
     SndForm &dialog = *m_form;
     dialog.setEnabled(false);
     if (!m_browser) {
-        m_browser = std::make_unique<SndForm2>(m_program.skin(), m_program.form().frameOptions(), &dialog);
+        m_browser = std::make_unique<SndForm2>(m_skin, m_mainWindow.frameOptions(), &dialog);
         connect(m_browser.get(), &DialogFrame::okRequested, this, &SoundDialog::browserOk);
         connect(m_browser.get(), &DialogFrame::cancelRequested, this, &SoundDialog::browserCancel);
         connect(m_browser.get(), &SndForm2::testRequested, this,
-                [this] { m_program.sounds().playWaveFile(m_browser->fileEdit()->text()); });
-        connect(m_browser->stopButton(), &QPushButton::clicked, this,
-                [this] { m_program.sounds().playWaveFile({}); });
+                [this] { m_sounds.playWaveFile(m_browser->fileEdit()->text()); });
+        connect(m_browser->stopButton(), &QPushButton::clicked, this, [this] { m_sounds.playWaveFile({}); });
     }
     SndForm2 &browser = *m_browser;
     m_browserHandling = false;
     const int fullHeight = browser.height();
     browser.showFolder(folderOfPath(dialog.fileEdit()->text()));
     browser.fileEdit()->setText(dialog.fileEdit()->text());
-    m_program.form().openDialog(browser);
+    m_mainWindow.openDialog(browser);
     browser.exec();
     // Hidden while it was still unrolling, it would open that short next time.
     browser.resize(browser.width(), fullHeight);
@@ -130,7 +130,7 @@ void SoundDialog::browserOk()
     if (m_browserHandling)
         return;
     m_browserHandling = true;
-    m_program.playSoundEvent(SoundEvent::OkButton);
+    m_sounds.playSoundEvent(SoundEvent::OkButton);
     m_form->fileEdit()->setText(m_browser->fileEdit()->text());
     m_browser->accept();
 }
@@ -140,7 +140,7 @@ void SoundDialog::browserCancel()
     if (m_browserHandling)
         return;
     m_browserHandling = true;
-    m_program.playSoundEvent(SoundEvent::CancelButton);
+    m_sounds.playSoundEvent(SoundEvent::CancelButton);
     m_browser->reject();
 }
 
@@ -149,7 +149,7 @@ void SoundDialog::ok()
     if (!m_form || m_handling)
         return;
     m_handling = true;
-    m_program.playSoundEvent(SoundEvent::OkButton);
+    m_sounds.playSoundEvent(SoundEvent::OkButton);
     m_table->setFile(selectedEvent(), SoundTable::Column::Working, m_form->fileEdit()->text().trimmed());
     m_table->keepWorking();
     m_form->accept();
@@ -160,7 +160,7 @@ void SoundDialog::cancel()
     if (!m_form || m_handling)
         return;
     m_handling = true;
-    m_program.playSoundEvent(SoundEvent::CancelButton);
+    m_sounds.playSoundEvent(SoundEvent::CancelButton);
     m_table->revertWorking();
     m_form->reject();
 }

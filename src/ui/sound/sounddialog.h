@@ -6,7 +6,10 @@
 
 #include <memory>
 
-class Program;
+class EventSounds;
+class Form1;
+class MessageBoxes;
+class Skin;
 class SndForm;
 class SndForm2;
 class SoundTable;
@@ -22,7 +25,8 @@ class SoundDialog final : public QObject
     Q_DISABLE_COPY_MOVE(SoundDialog)
 
 public:
-    explicit SoundDialog(Program &program);
+    // The dialog stands over mainWindow.
+    SoundDialog(Form1 &mainWindow, const Skin &skin, EventSounds &sounds, MessageBoxes &messageBoxes);
     ~SoundDialog() override;
 
     // Shows the dialog modally; returns once it has closed. Does nothing while it is already open.
@@ -41,7 +45,10 @@ private:
     void browserCancel();
     SoundEvent selectedEvent() const;
 
-    Program &m_program;
+    Form1 &m_mainWindow;
+    const Skin &m_skin;
+    EventSounds &m_sounds;
+    MessageBoxes &m_messageBoxes;
     SoundTable *m_table = nullptr;
     SndForm *m_form = nullptr;
     std::unique_ptr<SndForm2> m_browser;

@@ -1,10 +1,10 @@
 #include "ui/tray/minimizeandtray.h"
 
-#include "app/program.h"
 #include "core/seams/trayicon.h"
+#include "core/settings/settings.h"
 #include "ui/forms/form1.h"
 #include "ui/skin/picturebutton.h"
-#include "ui/workflow/secondarycommands.h"
+#include "ui/sound/eventsounds.h"
 
 namespace {
 
@@ -12,53 +12,50 @@ constexpr int TipLength = 63;
 
 } // namespace
 
-MinimizeAndTray::MinimizeAndTray(Program &program) : m_program(program)
+MinimizeAndTray::MinimizeAndTray(Form1 &form, const Settings &settings, EventSounds &sounds,
+                                 TrayIcon &trayIcon, const QString &dataDirectory)
+    : m_form(form), m_settings(settings), m_sounds(sounds), m_trayIcon(trayIcon),
+      m_dataDirectory(dataDirectory)
 {
-    Form1 &form = program.form();
-    PictureButton *minimize = form.controls().bt_min;
-    connect(minimize, &PictureButton::clicked, this, &MinimizeAndTray::minimizeClick);
-    connect(minimize, &PictureButton::secondaryClicked, this,
-            [this] { runSecondaryCommand(m_program, SecondaryCommand::Minimize); });
+    connect(form.controls().bt_min, &PictureButton::clicked, this, &MinimizeAndTray::minimizeClick);
     connect(&form, &Form1::minimizeRequested, this, &MinimizeAndTray::minimizeClick);
-    connect(&program.services().trayIcon, &TrayIcon::activated, this, &MinimizeAndTray::trayMessage);
+    connect(&trayIcon, &TrayIcon::activated, this, &MinimizeAndTray::trayMessage);
 }
 
 MinimizeAndTray::~MinimizeAndTray() = default;
 
 void MinimizeAndTray::minimizeClick()
 {
-    m_program.playSoundEvent(SoundEvent::Minimize);
-    Form1 &form = m_program.form();
-    if (m_program.settings().min_tray && trayIconShown())
-        form.hide();
+    m_sounds.playSoundEvent(SoundEvent::Minimize);
+    if (m_settings.min_tray && trayIconShown())
+        m_form.hide();
     else
-        form.showMinimized();
+        m_form.showMinimized();
 }
 
 void MinimizeAndTray::AddTrayIcon()
 {
-    TrayIcon &tray = m_program.services().trayIcon;
-    if (!tray.isAvailable())
+    if (!m_trayIcon.isAvailable())
         return;
-    tray.show((QStringLiteral("Quillbox - ") + m_program.dataDirectory()).left(TipLength));
+    m_trayIcon.show((QStringLiteral("Quillbox - ") + m_dataDirectory).left(TipLength));
     setInTaskbar(false);
 }
 
 void MinimizeAndTray::RemoveTrayIcon()
 {
-    m_program.services().trayIcon.hide();
+    m_trayIcon.hide();
     // Without the icon, the taskbar is the way back to a minimized window.
     setInTaskbar(true);
 }
 
 bool MinimizeAndTray::trayIconShown() const
 {
-    return m_program.services().trayIcon.isShown();
+    return m_trayIcon.isShown();
 }
 
 void MinimizeAndTray::setInTaskbar(bool inTaskbar)
 {
-    m_program.services().trayIcon.setWindowInTaskbar(m_program.form().winId(), inTaskbar);
+    m_trayIcon.setWindowInTaskbar(m_form.winId(), inTaskbar);
 }
 
 void MinimizeAndTray::trayMessage(int code)
@@ -66,25 +63,23 @@ void MinimizeAndTray::trayMessage(int code)
     if (m_handlingTrayMessage)
         return;
     m_handlingTrayMessage = true;
-    Form1 &form = m_program.form();
     if (code == LeftPress || code == RightClick)
-        form.focusFrontWindow();
-    else if (code == DoubleClick && form.isEnabled())
+        m_form.focusFrontWindow();
+    else if (code == DoubleClick && m_form.isEnabled())
         minimizeClick();
     m_handlingTrayMessage = false;
 }
 
 void MinimizeAndTray::showAtStart(bool minStart)
 {
-    Form1 &form = m_program.form();
     if (!minStart) {
-        form.show();
-        form.activateWindow();
+        m_form.show();
+        m_form.activateWindow();
         return;
     }
-    if (m_program.settings().min_tray && trayIconShown())
+    if (m_settings.min_tray && trayIconShown())
         return;
-    form.setAttribute(Qt::WA_ShowWithoutActivating, true);
-    form.showMinimized();
-    form.setAttribute(Qt::WA_ShowWithoutActivating, false);
+    m_form.setAttribute(Qt::WA_ShowWithoutActivating, true);
+    m_form.showMinimized();
+    m_form.setAttribute(Qt::WA_ShowWithoutActivating, false);
 }

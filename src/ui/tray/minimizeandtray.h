@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
-class Program;
+class EventSounds;
+class Form1;
+class TrayIcon;
+struct Settings;
 
 // Minimizing and the notification-area icon. The Minimize command (bt_min, the title menu's
 // "&Minimize", Alt+M, a double click on the icon) plays its sound and minimizes the window, or hides
@@ -19,7 +23,9 @@ public:
     static constexpr int DoubleClick = 515;
     static constexpr int RightClick = 517;
 
-    explicit MinimizeAndTray(Program &program);
+    // settings gives min_tray; dataDirectory names this copy in the icon's tip.
+    MinimizeAndTray(Form1 &form, const Settings &settings, EventSounds &sounds, TrayIcon &trayIcon,
+                    const QString &dataDirectory);
     ~MinimizeAndTray() override;
 
     void minimizeClick();
@@ -36,6 +42,10 @@ public:
 private:
     void setInTaskbar(bool inTaskbar);
 
-    Program &m_program;
+    Form1 &m_form;
+    const Settings &m_settings;
+    EventSounds &m_sounds;
+    TrayIcon &m_trayIcon;
+    QString m_dataDirectory;
     bool m_handlingTrayMessage = false;
 };
