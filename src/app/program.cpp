@@ -134,7 +134,16 @@ void Program::wireActions()
 {
     NoteWorkflow::Hooks workflowHooks;
     workflowHooks.openProtectionDialog = [this] { m_protection->openProtectionDialog(); };
-    m_sidePanels->addWorkflowHooks(workflowHooks);
+    // OK and Cancel of the note area act on an open side panel.
+    OptionsPanel &options = m_sidePanels->options();
+    TextPanels &textPanels = m_sidePanels->textPanels();
+    workflowHooks.applyOptions = [&options] { options.applyOptions(); };
+    workflowHooks.closeOptionsPanel = [&options] { options.closeOptionsPanel(); };
+    workflowHooks.closeHelpPanel = [&textPanels] { textPanels.closeHelpPanel(); };
+    workflowHooks.closeAboutPanel = [&textPanels] { textPanels.closeAboutPanel(); };
+    workflowHooks.playOptionsOkSound = [this, &options] {
+        m_sounds.playOptionsPanelOkSound(options.soundEffectTicked());
+    };
     m_sidePanels->options().setHooks(
         {[this](FontTarget target, PendingFonts &fonts) { m_fontDialog->open(target, fonts); },
          [this](PendingFonts &fonts) { m_fontDialog->resetAll(fonts); },

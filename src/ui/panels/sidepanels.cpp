@@ -51,15 +51,6 @@ SidePanels::SidePanels(Form1 &form, Motion &motion, NoteAreaTransitions &transit
     });
 }
 
-void SidePanels::addWorkflowHooks(NoteWorkflow::Hooks &hooks)
-{
-    hooks.applyOptions = [this] { m_options.applyOptions(); };
-    hooks.closeOptionsPanel = [this] { m_options.closeOptionsPanel(); };
-    hooks.closeHelpPanel = [this] { m_text.closeHelpPanel(); };
-    hooks.closeAboutPanel = [this] { m_text.closeAboutPanel(); };
-    hooks.playOptionsOkSound = [this] { m_sounds.playOptionsPanelOkSound(m_options.soundEffectTicked()); };
-}
-
 void SidePanels::panelButtonClicked(PanelMode mode)
 {
     if (m_noteArea.busy)

@@ -3,7 +3,6 @@
 #include "ui/motion/sidepanelmotion.h"
 #include "ui/panels/optionspanel.h"
 #include "ui/panels/textpanels.h"
-#include "ui/workflow/noteworkflow.h"
 
 #include <QObject>
 
@@ -16,8 +15,8 @@ struct NoteAreaState;
 
 // The three side panels behind bt_op, bt_help and bt_about: their clicks (nothing while busy; over
 // hidden notes the hide animation is left first, and hide mode opens the panel once it has
-// stopped), what OK and Cancel mean while a panel is open, and the hide animation's return when a
-// panel closes over hidden notes.
+// stopped), and the hide animation's return when a panel closes over hidden notes. OK and Cancel
+// of the note area reach an open panel through options() and textPanels().
 class SidePanels final : public QObject
 {
     Q_OBJECT
@@ -27,9 +26,6 @@ public:
     // noteArea's busy flag keeps the buttons from acting; options is handed to the options panel.
     SidePanels(Form1 &form, Motion &motion, NoteAreaTransitions &transitions, const NoteAreaState &noteArea,
                EventSounds &sounds, HideMode &hideMode, OptionsPanel::Parts options);
-
-    // OK and Cancel of the note area act on an open panel through these.
-    void addWorkflowHooks(NoteWorkflow::Hooks &hooks);
 
     OptionsPanel &options() { return m_options; }
     TextPanels &textPanels() { return m_text; }
