@@ -55,7 +55,7 @@ struct Running
     {
         for (int i = 0; i < count; ++i)
             program->store().SaveNewNote(QStringLiteral("subject %1").arg((i * 7919) % count), content);
-        program->listOrdering().refillList();
+        program->noteListRows().fill();
     }
 };
 

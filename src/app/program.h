@@ -21,6 +21,7 @@ class HideMode;
 class ListOrdering;
 class Motion;
 class NoteAreaTransitions;
+class NoteListRows;
 class NoteWorkflow;
 class Shutdown;
 class MainKeyHandler;
@@ -28,6 +29,7 @@ class MinimizeAndTray;
 class NotePrinting;
 class NoteProperties;
 class ProtectionDialog;
+class SecondaryCommands;
 class SettingsFileWriter;
 class SidePanels;
 class Skin;
@@ -59,6 +61,7 @@ public:
     QTimer &dateTimer() { return m_dateTimer; }
     Motion &motion() { return *m_motion; }
     NoteAreaTransitions &transitions() { return *m_transitions; }
+    NoteListRows &noteListRows() { return *m_noteListRows; }
     ListOrdering &listOrdering() { return *m_listOrdering; }
     NoteWorkflow &noteWorkflow() { return *m_noteWorkflow; }
     Shutdown &shutdown() { return *m_shutdown; }
@@ -68,6 +71,7 @@ public:
     MinimizeAndTray &minimizeAndTray() { return *m_minimizeAndTray; }
     NoteProperties &noteProperties() { return *m_noteProperties; }
     NotePrinting &notePrinting() { return *m_notePrinting; }
+    SecondaryCommands &secondaryCommands() { return *m_secondaryCommands; }
     SidePanels &sidePanels() { return *m_sidePanels; }
 
     SettingsFileWriter &settingsWriter() { return *m_settingsWriter; }
@@ -115,6 +119,7 @@ private:
     QTimer m_dateTimer;
     std::unique_ptr<Motion> m_motion;
     std::unique_ptr<NoteAreaTransitions> m_transitions;
+    std::unique_ptr<NoteListRows> m_noteListRows;
     std::unique_ptr<ListOrdering> m_listOrdering;
     std::unique_ptr<NoteWorkflow> m_noteWorkflow;
     std::unique_ptr<Shutdown> m_shutdown;
@@ -122,6 +127,7 @@ private:
     std::unique_ptr<ProtectionDialog> m_protection;
     std::unique_ptr<MainKeyHandler> m_keys;
     std::unique_ptr<MinimizeAndTray> m_minimizeAndTray;
+    std::unique_ptr<SecondaryCommands> m_secondaryCommands;
     std::unique_ptr<NoteProperties> m_noteProperties;
     std::unique_ptr<NotePrinting> m_notePrinting;
     std::unique_ptr<SidePanels> m_sidePanels;

@@ -18,7 +18,7 @@ MinimizeAndTray::MinimizeAndTray(Program &program) : m_program(program)
     PictureButton *minimize = form.controls().bt_min;
     connect(minimize, &PictureButton::clicked, this, &MinimizeAndTray::minimizeClick);
     connect(minimize, &PictureButton::secondaryClicked, this,
-            [this] { runSecondaryCommand(m_program, SecondaryCommand::Minimize); });
+            [this] { m_program.secondaryCommands().run(SecondaryCommand::Minimize); });
     connect(&form, &Form1::minimizeRequested, this, &MinimizeAndTray::minimizeClick);
     connect(&program.services().trayIcon, &TrayIcon::activated, this, &MinimizeAndTray::trayMessage);
 }
