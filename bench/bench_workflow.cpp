@@ -6,6 +6,7 @@
 #include "ui/motion/noteareatransitions.h"
 #include "ui/skin/skin.h"
 #include "ui/workflow/listordering.h"
+#include "ui/workflow/notelistrows.h"
 #include "ui/workflow/noteworkflow.h"
 
 #include <QApplication>
