@@ -56,11 +56,13 @@ void BM_LoadAllNotes(benchmark::State &state)
 {
     NoteDirectory &directory = notes();
     NoteStore store(directory.directory(), directory.clock, directory.random);
+    NoteCollection listed;
     for (const NoteRecord &record : directory.store.collection().records()) {
-        NoteRecord listed;
-        listed.fileBaseName = record.fileBaseName;
-        store.collection().append(listed);
+        NoteRecord named;
+        named.fileBaseName = record.fileBaseName;
+        listed.append(named);
     }
+    store.setListedNotes(listed);
     for (auto _ : state)
         benchmark::DoNotOptimize(store.LoadAllNotes());
 }

@@ -6,6 +6,7 @@
 #include "ui/motion/noteareatransitions.h"
 #include "ui/skin/skin.h"
 #include "ui/workflow/listordering.h"
+#include "ui/workflow/notelistrows.h"
 #include "ui/workflow/noteworkflow.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ struct Running
     {
         for (int i = 0; i < count; ++i)
             program->store().SaveNewNote(QStringLiteral("subject %1").arg((i * 7919) % count), content);
-        program->listOrdering().refillList();
+        program->noteListRows().fill();
     }
 };
 

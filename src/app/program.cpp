@@ -24,6 +24,7 @@
 #include "ui/tray/minimizeandtray.h"
 #include "ui/workflow/listordering.h"
 #include "ui/workflow/mainkeyhandler.h"
+#include "ui/workflow/notelistrows.h"
 #include "ui/workflow/noteprinting.h"
 #include "ui/workflow/noteproperties.h"
 #include "ui/workflow/noteworkflow.h"
@@ -107,12 +108,20 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
         .random = m_services.random,
         .clock = m_services.clock,
     });
-    m_protection = std::make_unique<ProtectionDialog>(*this);
-    m_keys = std::make_unique<MainKeyHandler>(*this, *m_protection);
+    m_protection =
+        std::make_unique<ProtectionDialog>(*m_form, m_skin, m_store, m_noteWorkflow->contentBox(), m_settings,
+                                           *m_settingsWriter, m_sounds, m_services.messageBoxes);
+    m_keys = std::make_unique<MainKeyHandler>(*m_form, m_noteArea, *m_dateStrip, *m_protection,
+                                              m_services.commandLauncher, m_services.messageBoxes);
     m_minimizeAndTray = std::make_unique<MinimizeAndTray>(*m_form, m_settings, m_sounds, m_services.trayIcon,
                                                           m_dataDirectory);
-    m_noteProperties = std::make_unique<NoteProperties>(*this);
-    m_notePrinting = std::make_unique<NotePrinting>(*this);
+    m_secondaryCommands =
+        std::make_unique<SecondaryCommands>(m_store, m_services.commandLauncher, dataDirectory);
+    m_noteProperties = std::make_unique<NoteProperties>(*m_form, m_skin, m_store, m_noteArea, m_sounds,
+                                                        *m_secondaryCommands);
+    m_notePrinting =
+        std::make_unique<NotePrinting>(*m_form, m_store, m_settings, *m_noteWorkflow, m_sounds,
+                                       m_services.messageBoxes, m_services.printing, m_services.clock);
     m_sidePanels =
         std::make_unique<SidePanels>(*m_form, *m_motion, *m_transitions, m_noteArea, m_sounds, *m_hideMode,
                                      OptionsPanel::Parts{
@@ -178,7 +187,7 @@ void Program::wireSecondaryCommands()
                                                                     {c.bt_about, SecondaryCommand::About}};
     for (const auto &[button, command] : buttons)
         connect(button, &PictureButton::secondaryClicked, this,
-                [this, command = command] { runSecondaryCommand(*this, command); });
+                [this, command = command] { m_secondaryCommands->run(command); });
 }
 
 Program::~Program() = default;
@@ -209,8 +218,11 @@ void Program::buildNoteWorkflow()
                                                        [this] { return m_ending.isEnding(); },
                                                        [] { return false; }});
     m_transitions = std::make_unique<NoteAreaTransitions>(*m_motion, m_services.random);
-    m_listOrdering = std::make_unique<ListOrdering>(*this);
-    m_noteWorkflow = std::make_unique<NoteWorkflow>(*this, *m_motion, *m_transitions, *m_listOrdering);
+    m_noteListRows = std::make_unique<NoteListRows>(*m_form->controls().List1, m_store);
+    m_listOrdering = std::make_unique<ListOrdering>(*m_form, m_store, m_settings, *m_noteListRows);
+    m_noteWorkflow = std::make_unique<NoteWorkflow>(
+        *m_form, m_noteArea, m_store, m_settings, *m_settingsWriter, m_sounds, m_services.messageBoxes,
+        *m_motion, *m_transitions, *m_listOrdering, *m_noteListRows);
 }
 
 void Program::showStartupProblem(const QString &text)
@@ -249,7 +261,9 @@ bool Program::applySettings()
 {
     const Form1Controls &c = m_form->controls();
     const FontSources fonts{fontFamilyExists, fontFamilyExists, fontChoiceOf(c.List1), fontChoiceOf(c.Text1)};
-    const SettingsLoad load = ApplySettings(m_settings, m_store.collection(), m_dataDirectory, fonts);
+    NoteCollection listed;
+    const SettingsLoad load = ApplySettings(m_settings, listed, m_dataDirectory, fonts);
+    m_store.setListedNotes(listed);
     if (load.outcome == SettingsLoad::Outcome::Unreadable) {
         // Writing over it later would drop the list of notes it holds: stop before anything is lost.
         showStartupProblem(
@@ -285,11 +299,8 @@ void Program::applyScreenFonts()
 
 void Program::fillNoteList()
 {
-    QListWidget *list = m_form->controls().List1;
-    list->clear();
-    for (const NoteRecord &record : m_store.collection().records())
-        list->addItem(record.listSubject());
-    list->setCurrentRow(-1);
+    m_noteListRows->fill();
+    m_form->controls().List1->setCurrentRow(-1);
 }
 
 void Program::showLoadReport(const QString &report)

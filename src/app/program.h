@@ -22,6 +22,7 @@ class HideMode;
 class ListOrdering;
 class Motion;
 class NoteAreaTransitions;
+class NoteListRows;
 class NoteWorkflow;
 class Shutdown;
 class MainKeyHandler;
@@ -29,6 +30,7 @@ class MinimizeAndTray;
 class NotePrinting;
 class NoteProperties;
 class ProtectionDialog;
+class SecondaryCommands;
 class SettingsFileWriter;
 class SidePanels;
 class Skin;
@@ -46,9 +48,6 @@ public:
     Program(const QString &dataDirectory, Services services, const Skin &skin);
     ~Program() override;
 
-    const QString &dataDirectory() const { return m_dataDirectory; }
-    Services &services() { return m_services; }
-    const Skin &skin() const { return m_skin; }
     Settings &settings() { return m_settings; }
     NoteStore &store() { return m_store; }
     SoundTable &soundTable() { return m_soundTable; }
@@ -57,6 +56,7 @@ public:
     Form1 &form() { return *m_form; }
     DateStrip &dateStrip() { return *m_dateStrip; }
     Motion &motion() { return *m_motion; }
+    NoteListRows &noteListRows() { return *m_noteListRows; }
     ListOrdering &listOrdering() { return *m_listOrdering; }
     NoteWorkflow &noteWorkflow() { return *m_noteWorkflow; }
     Shutdown &shutdown() { return *m_shutdown; }
@@ -67,9 +67,6 @@ public:
     SidePanels &sidePanels() { return *m_sidePanels; }
 
     SettingsFileWriter &settingsWriter() { return *m_settingsWriter; }
-    void playSoundEvent(SoundEvent event) { m_sounds.playSoundEvent(event); }
-    // The first content line of a keyword note, or the empty text.
-    QString ReadKeyword(const QString &keyword) const { return m_store.ReadKeyword(keyword); }
 
     // The main window's load step. False when the program must end at once (another copy runs on
     // this data directory, or its settings file cannot be read).
@@ -112,6 +109,7 @@ private:
     QTimer m_dateTimer;
     std::unique_ptr<Motion> m_motion;
     std::unique_ptr<NoteAreaTransitions> m_transitions;
+    std::unique_ptr<NoteListRows> m_noteListRows;
     std::unique_ptr<ListOrdering> m_listOrdering;
     std::unique_ptr<NoteWorkflow> m_noteWorkflow;
     std::unique_ptr<Shutdown> m_shutdown;
@@ -119,6 +117,7 @@ private:
     std::unique_ptr<ProtectionDialog> m_protection;
     std::unique_ptr<MainKeyHandler> m_keys;
     std::unique_ptr<MinimizeAndTray> m_minimizeAndTray;
+    std::unique_ptr<SecondaryCommands> m_secondaryCommands;
     std::unique_ptr<NoteProperties> m_noteProperties;
     std::unique_ptr<NotePrinting> m_notePrinting;
     std::unique_ptr<SidePanels> m_sidePanels;

@@ -190,7 +190,7 @@ private Q_SLOTS:
         for (const QString &keyword : keywords)
             run().program->store().SaveNewNote(keyword, u"my-tool --from \""_s + keyword +
                                                             u" note\" ; rm x\r\nsecond line"_s);
-        run().program->listOrdering().refillList();
+        run().program->noteListRows().fill();
         for (PictureButton *button :
              {run().c().bt_min, run().c().bt_op, run().c().bt_help, run().c().bt_about})
             rightClick(button);

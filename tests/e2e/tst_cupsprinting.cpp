@@ -22,7 +22,7 @@ class TestCupsPrinting final : public QObject
     {
         auto run = std::make_unique<RunningProgram>(QString(), RunningProgramParts{.printing = &m_printing});
         run->program->store().SaveNewNote(subject, content);
-        run->program->listOrdering().refillList();
+        run->program->noteListRows().fill();
         run->select(1);
         return run;
     }

@@ -43,11 +43,13 @@ public:
     // Lists the notes as the settings would, then loads them.
     QList<LoadProblem> load(const QStringList &fileBaseNames)
     {
+        NoteCollection listed;
         for (const QString &name : fileBaseNames) {
             NoteRecord record;
             record.fileBaseName = name;
-            store->collection().append(record);
+            listed.append(record);
         }
+        store->setListedNotes(listed);
         return store->LoadAllNotes();
     }
 

@@ -28,7 +28,9 @@ int main(int argc, char **argv)
     NoteStore store(directory, clock, random);
     if (arguments[2] == QLatin1String("add")) {
         Settings settings;
-        ApplySettings(settings, store.collection(), directory, FontSources{});
+        NoteCollection listed;
+        ApplySettings(settings, listed, directory, FontSources{});
+        store.setListedNotes(listed);
         store.LoadAllNotes();
         if (arguments.size() != 4 || !store.SaveNewNote(arguments[3], QStringLiteral("added")).ok)
             return 1;
@@ -37,11 +39,13 @@ int main(int argc, char **argv)
         std::getchar();
         return WriteSettingsFile(settings, store.collection(), directory, WindowState{}).ok ? 0 : 1;
     }
+    NoteCollection listed;
     for (int number = 1; number <= 3; ++number) {
         NoteRecord record;
         record.fileBaseName = NoteStore::fileBaseNameFor(number);
-        store.collection().append(record);
+        listed.append(record);
     }
+    store.setListedNotes(listed);
     store.LoadAllNotes();
 
     if (arguments[2] == QLatin1String("once"))

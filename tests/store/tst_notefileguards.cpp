@@ -170,9 +170,11 @@ private Q_SLOTS:
             QFile::link(fixture.path(QStringLiteral("quil0003")), fixture.path(QStringLiteral("quil0006"))));
         QVERIFY(QDir().mkdir(fixture.path(QStringLiteral("quil0009"))));
 
-        NoteRecord listed;
-        listed.fileBaseName = QStringLiteral("quil0001");
-        fixture.store->collection().append(listed);
+        NoteRecord record;
+        record.fileBaseName = QStringLiteral("quil0001");
+        NoteCollection listed;
+        listed.append(record);
+        fixture.store->setListedNotes(listed);
         QCOMPARE(fixture.store->RecoverUnlistedNotes(), (QList<int>{2, 3}));
         QVERIFY(fixture.store->LoadAllNotes().isEmpty());
         const NoteCollection &notes = fixture.store->collection();
@@ -186,15 +188,17 @@ private Q_SLOTS:
     void recoveryStopsAtTheNoteLimit()
     {
         StoreFixture fixture;
+        NoteCollection listed;
         for (int number = 1; number <= NoteCollection::MaxNotes + 2; ++number) {
             const QString name = NoteStore::fileBaseNameFor(number);
             fixture.writeRaw(name, wellFormed(name.toLatin1()));
             if (number <= NoteCollection::MaxNotes - 1) {
                 NoteRecord record;
                 record.fileBaseName = name;
-                fixture.store->collection().append(record);
+                listed.append(record);
             }
         }
+        fixture.store->setListedNotes(listed);
         QCOMPARE(fixture.store->RecoverUnlistedNotes(), QList<int>{NoteCollection::MaxNotes});
         QCOMPARE(fixture.store->collection().note(NoteCollection::MaxNotes).fileBaseName,
                  NoteStore::fileBaseNameFor(NoteCollection::MaxNotes));

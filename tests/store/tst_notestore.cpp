@@ -37,7 +37,9 @@ private Q_SLOTS:
         NoteRecord record;
         record.fileBaseName = QStringLiteral("quil0007");
         record.subject = QStringLiteral("Shopping");
-        fixture.store->collection().append(record);
+        NoteCollection listed;
+        listed.append(record);
+        fixture.store->setListedNotes(listed);
 
         // Content arrives with any line ends and is stored with CR LF; an empty created stamp is
         // written as the modified one.
@@ -332,7 +334,9 @@ private Q_SLOTS:
         fixture.writeRaw(QStringLiteral("quil0002"), currentFile("P", "ABCDEFGHIJKL"));
         fixture.load({QStringLiteral("quil0001"), QStringLiteral("quil0002")});
         NoteStore &store = *fixture.store;
-        fixture.store->collection().note(2).isProtected = true;
+        NoteCollection marked = store.collection();
+        marked.note(2).isProtected = true;
+        store.setListedNotes(marked);
         const NoteRecord before = store.collection().note(1);
 
         const WriteResult locked = store.Lock(1, QStringLiteral("pw"), store.ReadNoteText(1));
@@ -417,11 +421,13 @@ private Q_SLOTS:
     void noteLimit()
     {
         StoreFixture fixture;
+        NoteCollection listed;
         for (int number = 1; number <= 400; ++number) {
             NoteRecord record;
             record.fileBaseName = NoteStore::fileBaseNameFor(number);
-            fixture.store->collection().append(record);
+            listed.append(record);
         }
+        fixture.store->setListedNotes(listed);
         const WriteResult refused = fixture.store->SaveNewNote(QStringLiteral("401st"), QStringLiteral("x"));
         QVERIFY(!refused.ok);
         QVERIFY(!refused.error.isEmpty());
@@ -429,7 +435,8 @@ private Q_SLOTS:
         QVERIFY(QDir(fixture.directory()).isEmpty());
 
         // 399 notes but every name taken by some file: refused, nothing overwritten.
-        fixture.store->collection().remove(400);
+        listed.remove(400);
+        fixture.store->setListedNotes(listed);
         fixture.writeRaw(QStringLiteral("quil0400"), "kept");
         QVERIFY(!fixture.store->SaveNewNote(QStringLiteral("x"), QStringLiteral("x")).ok);
         QCOMPARE(fixture.store->collection().count(), 399);

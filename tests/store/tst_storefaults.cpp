@@ -221,7 +221,9 @@ private Q_SLOTS:
         // listed ones.
         StoreFixture restarted(fixture.directory());
         Settings settings;
-        ApplySettings(settings, restarted.store->collection(), restarted.directory(), FontSources{});
+        NoteCollection listed;
+        ApplySettings(settings, listed, restarted.directory(), FontSources{});
+        restarted.store->setListedNotes(listed);
         QCOMPARE(restarted.store->collection().count(), 3);
         QCOMPARE(restarted.store->RecoverUnlistedNotes(), QList<int>{4});
         QVERIFY(restarted.store->LoadAllNotes().isEmpty());

@@ -6,6 +6,7 @@
 #include "ui/forms/startform.h"
 #include "ui/skin/skin.h"
 #include "ui/workflow/listordering.h"
+#include "ui/workflow/notelistrows.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -69,7 +70,7 @@ public:
     {
         for (const QString &subject : subjects)
             program->store().SaveNewNote(subject, contentOf(subject));
-        program->listOrdering().refillList();
+        program->noteListRows().fill();
     }
 
     QByteArray noteFileBytes(int n)

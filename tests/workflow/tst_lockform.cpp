@@ -541,7 +541,7 @@ void TestLockForm::protectionKeepsEveryByteOfALongNote()
     QFETCH(bool, shown);
     NoteStore &store = program().store();
     QVERIFY(store.SaveNewNote(u"Long"_s, content).ok);
-    program().listOrdering().refillList();
+    program().noteListRows().fill();
     QListWidget *list = program().form().controls().List1;
     const auto selectAfresh = [list] {
         list->setCurrentRow(-1);

@@ -130,7 +130,7 @@ private Q_SLOTS:
         for (int i = 0; i < 20000; ++i)
             lines.append(u"line %1"_s.arg(i));
         run().program->store().SaveNewNote(u"Long"_s, lines.join(u"\r\n"_s));
-        run().program->listOrdering().refillList();
+        run().program->noteListRows().fill();
         run().c().List1->setCurrentRow(0);
         run().program->noteWorkflow().SelectNote();
         QVERIFY(!run().program->noteWorkflow().contentBox().shownWhole());

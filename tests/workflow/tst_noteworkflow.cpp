@@ -183,17 +183,18 @@ private Q_SLOTS:
         QFETCH(QString, picture);
         QFETCH(QString, boxText);
         NoteStore &store = run().program->store();
-        NoteCollection &collection = store.collection();
+        NoteCollection listed;
         for (int i = 0; i < notes; ++i) {
             NoteRecord record;
             record.fileBaseName = NoteStore::fileBaseNameFor(i + 1);
-            collection.append(record);
+            listed.append(record);
         }
+        store.setListedNotes(listed);
         if (protectFirst) {
             QVERIFY(store.WriteNoteFile(1, u"secret"_s).ok);
             QVERIFY(store.Lock(1, u"pw"_s, u"secret"_s).ok);
         }
-        run().program->listOrdering().refillList();
+        run().program->noteListRows().fill();
         run().program->settings().sort_mode = sortMode;
         run().fakes.messageBoxes.answers = {MessageAnswer::No};
         select(protectFirst ? 0 : -1);
@@ -292,7 +293,7 @@ private Q_SLOTS:
         QFETCH(bool, editable);
         NoteStore &store = run().program->store();
         QVERIFY(store.SaveNewNote(u"Long"_s, content).ok);
-        run().program->listOrdering().refillList();
+        run().program->noteListRows().fill();
         const QByteArray file = run().noteFileBytes(1);
         select(0);
 
@@ -344,7 +345,7 @@ private Q_SLOTS:
         QFETCH(bool, add);
         run().addNotes({u"short"_s});
         QVERIFY(run().program->store().SaveNewNote(u"Long"_s, u"line\n"_s.repeated(100 * 1024)).ok);
-        run().program->listOrdering().refillList();
+        run().program->noteListRows().fill();
         select(0);
         QVERIFY(!workflow().contentBox().shownWhole());
         const Form1Controls &c = run().c();
@@ -364,7 +365,7 @@ private Q_SLOTS:
     {
         NoteStore &store = run().program->store();
         QVERIFY(store.SaveNewNote(u"Huge"_s, QString(NoteStore::LargestShownNoteFile, u'x')).ok);
-        run().program->listOrdering().refillList();
+        run().program->noteListRows().fill();
         const QByteArray file = run().noteFileBytes(1);
         select(0);
 

@@ -317,6 +317,16 @@ DeleteResult NoteStore::DeleteNote(int n)
     return {true, {}};
 }
 
+SortResult NoteStore::sort(int order, int selectedRow, int sortMode)
+{
+    return m_sorter.sort(m_notes, order, selectedRow, sortMode);
+}
+
+MoveResult NoteStore::move(int selectedRow, MoveDirection direction, int sortMode)
+{
+    return moveNote(m_notes, selectedRow, direction, sortMode);
+}
+
 QString NoteStore::ReadKeyword(const QString &keyword) const
 {
     const QString key = keyword.toLower() + QLatin1Char('z');

@@ -2,6 +2,8 @@
 
 #include "core/files/safefile.h"
 #include "core/store/notecollection.h"
+#include "core/workflow/notemover.h"
+#include "core/workflow/notesorter.h"
 
 #include <QList>
 #include <QString>
@@ -54,8 +56,10 @@ public:
     NoteStore(const QString &dataDirectory, const Clock &clock, RandomSource &random);
     Q_DISABLE_COPY_MOVE(NoteStore)
 
-    NoteCollection &collection() { return m_notes; }
     const NoteCollection &collection() const { return m_notes; }
+    // Replaces the collection with the notes the settings file lists, in its order, before
+    // RecoverUnlistedNotes and LoadAllNotes fill it.
+    void setListedNotes(const NoteCollection &listed) { m_notes = listed; }
     QString noteFilePath(int n) const;
     static QString fileBaseNameFor(int number);
 
@@ -93,6 +97,11 @@ public:
     WriteResult SaveEditedNote(int n, const QString &subject, const QString &content);
     DeleteResult DeleteNote(int n);
 
+    // Reorders the notes by one of the six sort orders; selectedRow is the list row to follow.
+    SortResult sort(int order, int selectedRow, int sortMode);
+    // Moves the note of list row selectedRow (-1 for none) one step or to an end.
+    MoveResult move(int selectedRow, MoveDirection direction, int sortMode);
+
     // The first content line, trimmed, of the first unprotected note whose subject is keyword + "z"
     // in any case; else the empty text.
     QString ReadKeyword(const QString &keyword) const;
@@ -115,5 +124,6 @@ private:
     const Clock &m_clock;
     RandomSource &m_random;
     NoteCollection m_notes;
+    NoteSorter m_sorter;
     bool m_noteUnlocked = false;
 };

@@ -1,7 +1,6 @@
 #include "core/workflow/noteactions.h"
 
 #include "core/store/notecollection.h"
-#include "core/workflow/listrowtext.h"
 #include "core/workflow/notemessages.h"
 #include "core/workflow/sortmode.h"
 
@@ -121,7 +120,7 @@ int rowAfterDelete(int deletedRow, int remainingCount)
 
 EditorFocus editorFocus(const QString &subjectBoxText)
 {
-    if (subjectBoxText.isEmpty() || subjectBoxText == noteRowText(QString()))
+    if (subjectBoxText.isEmpty() || subjectBoxText == NoSubjectText)
         return EditorFocus::SubjectSelected;
     if (subjectBoxText.endsWith(u"log", Qt::CaseInsensitive))
         return EditorFocus::ContentAtEnd;

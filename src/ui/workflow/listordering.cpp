@@ -1,11 +1,12 @@
 #include "ui/workflow/listordering.h"
 
-#include "app/program.h"
+#include "core/settings/settings.h"
+#include "core/store/notestore.h"
 #include "core/workflow/listmenu.h"
-#include "core/workflow/listrowtext.h"
 #include "core/workflow/sortmode.h"
 #include "core/workflow/sortorders.h"
 #include "ui/forms/form1.h"
+#include "ui/workflow/notelistrows.h"
 
 #include <QCursor>
 #include <QListWidget>
@@ -38,24 +39,15 @@ void addEntries(QMenu *menu, const QList<ListMenuEntry> &entries)
 
 } // namespace
 
-ListOrdering::ListOrdering(Program &program) : m_program(program)
+ListOrdering::ListOrdering(Form1 &form, NoteStore &store, Settings &settings, NoteListRows &rows)
+    : m_form(form), m_store(store), m_settings(settings), m_rows(rows)
 {
-    QListWidget *list = m_program.form().controls().List1;
-    list->viewport()->installEventFilter(this);
-}
-
-void ListOrdering::refillList()
-{
-    QListWidget *list = m_program.form().controls().List1;
-    const QSignalBlocker blocker(list);
-    list->clear();
-    for (const NoteRecord &record : m_program.store().collection().records())
-        list->addItem(noteRowText(record.subject));
+    m_form.controls().List1->viewport()->installEventFilter(this);
 }
 
 void ListOrdering::selectRow(int row, bool scrollToTop)
 {
-    QListWidget *list = m_program.form().controls().List1;
+    QListWidget *list = m_form.controls().List1;
     {
         const QSignalBlocker blocker(list);
         list->setCurrentRow(row);
@@ -72,50 +64,41 @@ void ListOrdering::selectRow(int row, bool scrollToTop)
 
 void ListOrdering::Sort(int order)
 {
-    Form1 &form = m_program.form();
-    QListWidget *list = form.controls().List1;
-    Settings &settings = m_program.settings();
+    QListWidget *list = m_form.controls().List1;
     if (order == 0) {
-        settings.sort_mode = SortMode::withKeptOrder(settings.sort_mode, 0);
+        m_settings.sort_mode = SortMode::withKeptOrder(m_settings.sort_mode, 0);
         return;
     }
-    form.setCursor(Qt::WaitCursor);
-    const SortResult result =
-        m_sorter.sort(m_program.store().collection(), order, list->currentRow(), settings.sort_mode);
-    settings.sort_mode = result.sortMode;
+    m_form.setCursor(Qt::WaitCursor);
+    const SortResult result = m_store.sort(order, list->currentRow(), m_settings.sort_mode);
+    m_settings.sort_mode = result.sortMode;
     if (result.reordered) {
         list->hide();
-        refillList();
+        m_rows.fill();
         selectRow(result.selectedRow, true);
         list->show();
     }
-    form.unsetCursor();
+    m_form.unsetCursor();
 }
 
 void ListOrdering::Move(MoveDirection direction)
 {
-    QListWidget *list = m_program.form().controls().List1;
-    Settings &settings = m_program.settings();
     const MoveResult result =
-        moveNote(m_program.store().collection(), list->currentRow(), direction, settings.sort_mode);
-    settings.sort_mode = result.sortMode;
+        m_store.move(m_form.controls().List1->currentRow(), direction, m_settings.sort_mode);
+    m_settings.sort_mode = result.sortMode;
     if (!result.moved)
         return;
-    {
-        const QSignalBlocker blocker(list);
-        QListWidgetItem *item = list->takeItem(result.fromRow);
-        list->insertItem(result.toRow, item);
-    }
+    m_rows.move(result.fromRow, result.toRow);
     selectRow(result.toRow);
 }
 
 QMenu *ListOrdering::buildMenu()
 {
-    auto *menu = new QMenu(&m_program.form());
+    auto *menu = new QMenu(&m_form);
     menu->setObjectName(QStringLiteral("MnuList1"));
     addEntries(menu, listMenuEntries());
     const ListMenuState state =
-        listMenuState(m_program.form().controls().List1->currentRow() >= 0, m_program.settings().sort_mode);
+        listMenuState(m_form.controls().List1->currentRow() >= 0, m_settings.sort_mode);
     const auto named = [menu](const QString &name) { return menu->findChild<QAction *>(name); };
     for (const SortOrder &order : sortOrders()) {
         if (QAction *item = named(order.menuName)) {
@@ -175,7 +158,7 @@ void ListOrdering::runMenuItem(const QString &objectName)
         Move(MoveDirection::ToLast);
     for (const SortOrder &order : sortOrders()) {
         if (order.menuName == objectName)
-            Sort(orderAfterSortItemClick(order.number, m_program.settings().sort_mode));
+            Sort(orderAfterSortItemClick(order.number, m_settings.sort_mode));
     }
 }
 

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "core/workflow/notemover.h"
-#include "core/workflow/notesorter.h"
 
 #include <QObject>
 #include <QPoint>
 
 #include <functional>
 
-class Program;
+class Form1;
+class NoteListRows;
+class NoteStore;
 class QMenu;
+struct Settings;
 
 // The order of the note list: the six sorts with the kept sort order, the moves of the selected note,
-// and the list's pop-up menu `MnuList1`. The list mirrors the collection row for row after each.
+// and the list's pop-up menu `MnuList1`. The store reorders the notes; the rows follow.
 class ListOrdering final : public QObject
 {
     Q_OBJECT
@@ -27,7 +29,7 @@ public:
         std::function<void()> properties;
     };
 
-    explicit ListOrdering(Program &program);
+    ListOrdering(Form1 &form, NoteStore &store, Settings &settings, NoteListRows &rows);
 
     void setMenuHooks(MenuHooks hooks) { m_hooks = std::move(hooks); }
     // Selects row (-1 for none) and runs the selection's display step at once.
@@ -43,16 +45,16 @@ public:
     // Selects a row of the list (or none) without the list's own signal, then displays it; the
     // selected row is scrolled to the top when asked.
     void selectRow(int row, bool scrollToTop = false);
-    // The list refilled from the collection, in its order.
-    void refillList();
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     QMenu *buildMenu();
     void runMenuItem(const QString &objectName);
 
-    Program &m_program;
-    NoteSorter m_sorter;
+    Form1 &m_form;
+    NoteStore &m_store;
+    Settings &m_settings;
+    NoteListRows &m_rows;
     MenuHooks m_hooks;
     std::function<void()> m_selectNote;
 };

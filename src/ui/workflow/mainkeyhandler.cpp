@@ -1,8 +1,8 @@
 #include "ui/workflow/mainkeyhandler.h"
 
-#include "app/program.h"
 #include "core/seams/commandlauncher.h"
 #include "core/seams/messageboxes.h"
+#include "core/workflow/noteareastate.h"
 #include "ui/datestrip/datestrip.h"
 #include "ui/forms/form1.h"
 #include "ui/skin/picturebutton.h"
@@ -60,10 +60,13 @@ ControlState stateOf(const QWidget *control)
 
 } // namespace
 
-MainKeyHandler::MainKeyHandler(Program &program, ProtectionDialog &protection)
-    : m_program(program), m_manualPath(findManual())
+MainKeyHandler::MainKeyHandler(Form1 &form, const NoteAreaState &noteArea, DateStrip &dateStrip,
+                               ProtectionDialog &protection, CommandLauncher &launcher,
+                               MessageBoxes &messageBoxes)
+    : m_form(form), m_noteArea(noteArea), m_launcher(launcher), m_messageBoxes(messageBoxes),
+      m_manualPath(findManual())
 {
-    installDefaultHooks(protection);
+    installDefaultHooks(dateStrip, protection);
     m_typeAheadTimer.setInterval(10);
     connect(&m_typeAheadTimer, &QTimer::timeout, this, &MainKeyHandler::deliverTypedAhead);
     qApp->installEventFilter(this);
@@ -83,9 +86,9 @@ QString MainKeyHandler::installedManualPath()
     return QDir::cleanPath(programDirectory + QStringLiteral("/../share/doc/quillbox/quillbox.html"));
 }
 
-void MainKeyHandler::installDefaultHooks(ProtectionDialog &protection)
+void MainKeyHandler::installDefaultHooks(DateStrip &dateStrip, ProtectionDialog &protection)
 {
-    Form1 &form = m_program.form();
+    Form1 &form = m_form;
     const Form1Controls &c = form.controls();
     const std::pair<KeyAction, PictureButton *> buttons[] = {
         {KeyAction::Delete, c.bt_del},     {KeyAction::QuickHelp, c.bt_help},
@@ -100,7 +103,7 @@ void MainKeyHandler::installDefaultHooks(ProtectionDialog &protection)
         m_hooks[action] = [button] { Q_EMIT button->clicked(); };
     m_hooks[KeyAction::CloseProgram] = [&form] { Q_EMIT form.exitRequested(); };
     m_hooks[KeyAction::SubjectSearch] = [&protection] { protection.openSearch(); };
-    m_hooks[KeyAction::DateButton] = [this] { m_program.dateStrip().StepDateMode(); };
+    m_hooks[KeyAction::DateButton] = [&dateStrip] { dateStrip.StepDateMode(); };
     m_hooks[KeyAction::FocusList] = [list = c.List1] { list->setFocus(Qt::ShortcutFocusReason); };
     m_hooks[KeyAction::Repaint] = [&form] { form.repaint(); };
 }
@@ -112,7 +115,7 @@ void MainKeyHandler::setHook(KeyAction action, Hook hook)
 
 MainKeyState MainKeyHandler::keyState() const
 {
-    const Form1Controls &c = m_program.form().controls();
+    const Form1Controls &c = m_form.controls();
     MainKeyState s;
     s.panel1 = stateOf(c.panel1);
     s.panel2 = stateOf(c.panel2);
@@ -132,7 +135,7 @@ MainKeyState MainKeyHandler::keyState() const
     s.btAbout = stateOf(c.bt_about);
     s.btDate = stateOf(c.bt_date);
     s.btEnd = stateOf(c.bt_end);
-    const NoteAreaState &area = m_program.noteArea();
+    const NoteAreaState &area = m_noteArea;
     s.panelMode = area.panelMode;
     s.pendingAction = area.pendingAction;
     s.notesHidden = m_notesHidden();
@@ -147,21 +150,20 @@ void MainKeyHandler::keyDown(int key, Qt::KeyboardModifiers modifiers)
     } else {
         const KeyAction action = mainWindowKeyAction(key, modifiers, keyState());
         // OK and Cancel wait for a running action, as their buttons do.
-        const bool waits =
-            (action == KeyAction::Ok || action == KeyAction::Cancel) && m_program.noteArea().busy;
+        const bool waits = (action == KeyAction::Ok || action == KeyAction::Cancel) && m_noteArea.busy;
         if (const auto hook = m_hooks.find(action); !waits && hook != m_hooks.end() && hook->second)
             hook->second();
     }
-    m_program.form().highlightButton(0);
+    m_form.highlightButton(0);
 }
 
 void MainKeyHandler::openManual()
 {
     if (QFileInfo::exists(m_manualPath)) {
-        m_program.services().commandLauncher.openPath(m_manualPath);
+        m_launcher.openPath(m_manualPath);
         return;
     }
-    m_program.services().messageBoxes.ask(
+    m_messageBoxes.ask(
         {QStringLiteral("Quillbox: Help"),
          QStringLiteral(
              "The Quillbox manual is not installed. It belongs here:\n%1\n\nA manual named quillbox.html "
@@ -174,7 +176,7 @@ bool MainKeyHandler::eventFilter(QObject *watched, QEvent *event)
 {
     // The key reaches the main window's native window before it goes on to the focused control
     // and, when that leaves it unused, to the control's parents.
-    if (watched != m_program.form().windowHandle())
+    if (watched != m_form.windowHandle())
         return false;
     if (event->type() == QEvent::KeyRelease)
         m_lastPress.reset();
@@ -199,7 +201,7 @@ bool MainKeyHandler::eventFilter(QObject *watched, QEvent *event)
         manual ? KeyAction::None : mainWindowKeyAction(key->key(), key->modifiers(), keyState());
     const QPointer<QWidget> receiver = QApplication::focusWidget();
     if (!manual && action == KeyAction::None) {
-        m_program.form().highlightButton(0);
+        m_form.highlightButton(0);
         if (!isCommand(*key))
             return false;
         if (receiver)
@@ -229,7 +231,7 @@ bool MainKeyHandler::waitsForRunningAction(const QKeyEvent &key) const
     // Typing that comes while a note-area action runs (the editor still opening, say) would reach
     // the list or a box not yet writable; it waits, and keys typed after it wait behind it. Keys
     // with an action of their own keep their rules for a running action.
-    if (!m_program.noteArea().busy && m_typedAhead.empty() && m_pendingCommands == 0)
+    if (!m_noteArea.busy && m_typedAhead.empty() && m_pendingCommands == 0)
         return false;
     return !key.text().isEmpty() && !isCommand(key) &&
            mainWindowKeyAction(key.key(), key.modifiers(), keyState()) == KeyAction::None;
@@ -237,7 +239,7 @@ bool MainKeyHandler::waitsForRunningAction(const QKeyEvent &key) const
 
 void MainKeyHandler::deliverTypedAhead()
 {
-    if (m_program.noteArea().busy || m_pendingCommands > 0 || m_typedAhead.empty())
+    if (m_noteArea.busy || m_pendingCommands > 0 || m_typedAhead.empty())
         return;
     m_typeAheadTimer.stop();
     // One at a time to whichever control has the focus then: Return in the subject box moves the
@@ -245,7 +247,7 @@ void MainKeyHandler::deliverTypedAhead()
     std::vector<std::unique_ptr<QKeyEvent>> keys;
     keys.swap(m_typedAhead);
     for (const std::unique_ptr<QKeyEvent> &key : keys) {
-        if (QWidget *focused = QApplication::focusWidget(); focused && focused->window() == &m_program.form())
+        if (QWidget *focused = QApplication::focusWidget(); focused && focused->window() == &m_form)
             QCoreApplication::sendEvent(focused, key.get());
     }
 }

@@ -13,8 +13,12 @@
 #include <optional>
 #include <vector>
 
-class Program;
+class CommandLauncher;
+class DateStrip;
+class Form1;
+class MessageBoxes;
 class ProtectionDialog;
+struct NoteAreaState;
 
 // The main window's keyboard: Form1 sees every key before the control that has the focus. Each key
 // goes through the key table to its action and still reaches the control afterwards; then every
@@ -34,7 +38,8 @@ class MainKeyHandler final : public QObject
 public:
     using Hook = std::function<void()>;
 
-    MainKeyHandler(Program &program, ProtectionDialog &protection);
+    MainKeyHandler(Form1 &form, const NoteAreaState &noteArea, DateStrip &dateStrip,
+                   ProtectionDialog &protection, CommandLauncher &launcher, MessageBoxes &messageBoxes);
     ~MainKeyHandler() override;
 
     void setHook(KeyAction action, Hook hook);
@@ -53,7 +58,7 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool waitsForRunningAction(const QKeyEvent &key) const;
     void deliverTypedAhead();
-    void installDefaultHooks(ProtectionDialog &protection);
+    void installDefaultHooks(DateStrip &dateStrip, ProtectionDialog &protection);
     void openManual();
 
     struct KeyPress
@@ -63,7 +68,10 @@ private:
         bool operator==(const KeyPress &) const = default;
     };
 
-    Program &m_program;
+    Form1 &m_form;
+    const NoteAreaState &m_noteArea;
+    CommandLauncher &m_launcher;
+    MessageBoxes &m_messageBoxes;
     std::map<KeyAction, Hook> m_hooks;
     std::function<bool()> m_notesHidden = [] { return false; };
     QString m_manualPath;

@@ -2,7 +2,14 @@
 
 #include <QObject>
 
-class Program;
+class Clock;
+class EventSounds;
+class Form1;
+class MessageBoxes;
+class NoteStore;
+class NoteWorkflow;
+class Printing;
+struct Settings;
 
 // The Print button and its key: prints the selected note on the default printer after a question,
 // refuses a protected note that is not unlocked, and reports the end or the printer's failure.
@@ -12,7 +19,9 @@ class NotePrinting final : public QObject
     Q_DISABLE_COPY_MOVE(NotePrinting)
 
 public:
-    explicit NotePrinting(Program &program);
+    // The workflow shows the selection's message pictures and gives the note's text.
+    NotePrinting(Form1 &form, const NoteStore &store, const Settings &settings, NoteWorkflow &workflow,
+                 EventSounds &sounds, MessageBoxes &messageBoxes, Printing &printing, const Clock &clock);
     ~NotePrinting() override;
 
     void Print();
@@ -20,6 +29,13 @@ public:
     bool PrintNotePage();
 
 private:
-    Program &m_program;
+    Form1 &m_form;
+    const NoteStore &m_store;
+    const Settings &m_settings;
+    NoteWorkflow &m_workflow;
+    EventSounds &m_sounds;
+    MessageBoxes &m_messageBoxes;
+    Printing &m_printers;
+    const Clock &m_clock;
     bool m_printing = false;
 };

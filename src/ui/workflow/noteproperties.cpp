@@ -1,49 +1,52 @@
 #include "ui/workflow/noteproperties.h"
 
-#include "app/program.h"
 #include "core/datetexts/stamptext.h"
+#include "core/store/notestore.h"
+#include "core/workflow/noteareastate.h"
 #include "ui/forms/form1.h"
 #include "ui/forms/noteform.h"
 #include "ui/skin/picturebutton.h"
+#include "ui/sound/eventsounds.h"
 #include "ui/workflow/secondarycommands.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
 
-NoteProperties::NoteProperties(Program &program) : m_program(program)
+NoteProperties::NoteProperties(Form1 &mainWindow, const Skin &skin, const NoteStore &store,
+                               const NoteAreaState &noteArea, EventSounds &sounds,
+                               const SecondaryCommands &secondaryCommands)
+    : m_mainWindow(mainWindow), m_skin(skin), m_store(store), m_noteArea(noteArea), m_sounds(sounds)
 {
-    PictureButton *content = program.form().controls().bt_content;
+    PictureButton *content = mainWindow.controls().bt_content;
     connect(content, &PictureButton::clicked, this, &NoteProperties::ShowNoteProperties);
     connect(content, &PictureButton::secondaryClicked, this,
-            [this] { runSecondaryCommand(m_program, SecondaryCommand::NoteContent); });
+            [&secondaryCommands] { secondaryCommands.run(SecondaryCommand::NoteContent); });
 }
 
 NoteProperties::~NoteProperties() = default;
 
 void NoteProperties::ShowNoteProperties()
 {
-    Form1 &mainWindow = m_program.form();
-    const int note = mainWindow.controls().List1->currentRow() + 1;
-    const NoteCollection &notes = m_program.store().collection();
-    if (m_dialog || note < 1 || note > notes.count() ||
-        m_program.noteArea().pendingAction != PendingAction::None)
+    const int note = m_mainWindow.controls().List1->currentRow() + 1;
+    const NoteCollection &notes = m_store.collection();
+    if (m_dialog || note < 1 || note > notes.count() || m_noteArea.pendingAction != PendingAction::None)
         return;
     QCoreApplication::processEvents();
     // The pending events may have changed the list.
-    if (m_dialog || note > notes.count() || mainWindow.controls().List1->currentRow() + 1 != note)
+    if (m_dialog || note > notes.count() || m_mainWindow.controls().List1->currentRow() + 1 != note)
         return;
 
     const NoteRecord &record = notes.note(note);
     const QLocale locale = userTimeLocale();
-    NoteForm dialog(m_program.skin(), mainWindow.frameOptions(), &mainWindow);
+    NoteForm dialog(m_skin, m_mainWindow.frameOptions(), &m_mainWindow);
     m_dialog = &dialog;
-    mainWindow.setEnabled(false);
+    m_mainWindow.setEnabled(false);
     dialog.showFacts({notes.count(), record.subject,
                       StampDisplayText(record.created, locale).value_or(QString()),
                       StampDisplayText(record.modified, locale).value_or(QString()),
-                      m_program.store().noteFilePath(note), record.isProtected});
+                      m_store.noteFilePath(note), record.isProtected});
     connect(&dialog, &DialogFrame::okRequested, this, &NoteProperties::ok);
-    mainWindow.openDialog(dialog);
+    m_mainWindow.openDialog(dialog);
     dialog.exec();
     m_dialog = nullptr;
 }
@@ -52,6 +55,6 @@ void NoteProperties::ok()
 {
     if (!m_dialog)
         return;
-    m_program.playSoundEvent(SoundEvent::OkButton);
+    m_sounds.playSoundEvent(SoundEvent::OkButton);
     m_dialog->accept();
 }

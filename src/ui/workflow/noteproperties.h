@@ -2,8 +2,13 @@
 
 #include <QObject>
 
+class EventSounds;
+class Form1;
 class NoteForm;
-class Program;
+class NoteStore;
+class SecondaryCommands;
+class Skin;
+struct NoteAreaState;
 
 // The properties window of the selected note (bt_content, the list menu's "P&roperties", F4 and
 // Alt+Enter). It opens only while browsing with a note selected, shows the note's facts, and
@@ -14,7 +19,8 @@ class NoteProperties final : public QObject
     Q_DISABLE_COPY_MOVE(NoteProperties)
 
 public:
-    explicit NoteProperties(Program &program);
+    NoteProperties(Form1 &mainWindow, const Skin &skin, const NoteStore &store, const NoteAreaState &noteArea,
+                   EventSounds &sounds, const SecondaryCommands &secondaryCommands);
     ~NoteProperties() override;
 
     // Returns once the window has closed.
@@ -24,6 +30,10 @@ public:
 private:
     void ok();
 
-    Program &m_program;
+    Form1 &m_mainWindow;
+    const Skin &m_skin;
+    const NoteStore &m_store;
+    const NoteAreaState &m_noteArea;
+    EventSounds &m_sounds;
     NoteForm *m_dialog = nullptr;
 };

@@ -1,15 +1,18 @@
 #include "ui/workflow/noteworkflow.h"
 
-#include "app/program.h"
-#include "core/workflow/listrowtext.h"
+#include "core/settings/settings.h"
+#include "core/store/notestore.h"
 #include "core/workflow/noteactions.h"
+#include "core/workflow/noteareastate.h"
 #include "core/workflow/sortmode.h"
 #include "ui/forms/form1.h"
 #include "ui/motion/motion.h"
 #include "ui/motion/noteareatransitions.h"
 #include "ui/settings/settingsfilewriter.h"
 #include "ui/skin/picturebutton.h"
+#include "ui/sound/eventsounds.h"
 #include "ui/workflow/listordering.h"
+#include "ui/workflow/notelistrows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -33,10 +36,13 @@ MessageBoxRequest disregardQuestion(const QString &text)
 
 } // namespace
 
-NoteWorkflow::NoteWorkflow(Program &program, Motion &motion, NoteAreaTransitions &transitions,
-                           ListOrdering &ordering)
-    : m_program(program), m_motion(motion), m_transitions(transitions), m_ordering(ordering),
-      m_contentBox(*program.form().controls().Text1)
+NoteWorkflow::NoteWorkflow(Form1 &form, NoteAreaState &noteArea, NoteStore &store, Settings &settings,
+                           SettingsFileWriter &settingsWriter, EventSounds &sounds,
+                           MessageBoxes &messageBoxes, Motion &motion, NoteAreaTransitions &transitions,
+                           ListOrdering &ordering, NoteListRows &rows)
+    : m_form(form), m_noteArea(noteArea), m_store(store), m_settings(settings),
+      m_settingsWriter(settingsWriter), m_sounds(sounds), m_messageBoxes(messageBoxes), m_motion(motion),
+      m_transitions(transitions), m_ordering(ordering), m_rows(rows), m_contentBox(*form.controls().Text1)
 {
     m_autoLockTimer.setSingleShot(true);
     m_autoLockTimer.setInterval(QApplication::doubleClickInterval());
@@ -45,19 +51,14 @@ NoteWorkflow::NoteWorkflow(Program &program, Motion &motion, NoteAreaTransitions
     wireControls();
 }
 
-NoteAreaState &NoteWorkflow::state() const
-{
-    return m_program.noteArea();
-}
-
 int NoteWorkflow::selectedRow() const
 {
-    return m_program.form().controls().List1->currentRow();
+    return m_form.controls().List1->currentRow();
 }
 
 void NoteWorkflow::wireControls()
 {
-    const Form1Controls &c = m_program.form().controls();
+    const Form1Controls &c = m_form.controls();
     connect(c.bt_add, &PictureButton::clicked, this, &NoteWorkflow::Add);
     connect(c.bt_edit, &PictureButton::clicked, this, &NoteWorkflow::Edit);
     connect(c.bt_del, &PictureButton::clicked, this, &NoteWorkflow::Delete);
@@ -82,7 +83,7 @@ void NoteWorkflow::wireControls()
 
 bool NoteWorkflow::eventFilter(QObject *watched, QEvent *event)
 {
-    const Form1Controls &c = m_program.form().controls();
+    const Form1Controls &c = m_form.controls();
     if (watched == c.Text1) {
         if (event->type() == QEvent::FocusIn)
             setTabStopsOff(true);
@@ -118,8 +119,8 @@ void NoteWorkflow::setTabStopsOff(bool off)
     if (off) {
         if (!m_savedFocusPolicies.isEmpty())
             return;
-        const QWidget *content = m_program.form().controls().Text1;
-        for (QWidget *control : m_program.form().findChildren<QWidget *>()) {
+        const QWidget *content = m_form.controls().Text1;
+        for (QWidget *control : m_form.findChildren<QWidget *>()) {
             const Qt::FocusPolicy policy = control->focusPolicy();
             if (control == content || !(policy & Qt::TabFocus))
                 continue;
@@ -137,7 +138,7 @@ void NoteWorkflow::setTabStopsOff(bool off)
 
 void NoteWorkflow::SelectNote()
 {
-    const Form1Controls &c = m_program.form().controls();
+    const Form1Controls &c = m_form.controls();
     if (c.msg_select->isVisible() || c.msg_max->isVisible()) {
         c.msg_select->hide();
         c.msg_max->hide();
@@ -145,16 +146,15 @@ void NoteWorkflow::SelectNote()
     }
     m_autoLockTimer.stop();
     const int row = selectedRow();
-    NoteStore &store = m_program.store();
-    if (row < 0 || row >= store.collection().count())
+    if (row < 0 || row >= m_store.collection().count())
         return;
     const int n = row + 1;
-    store.setNoteUnlocked(false);
-    const QString text = store.ReadNoteText(n);
+    m_store.setNoteUnlocked(false);
+    const QString text = m_store.ReadNoteText(n);
     if (selectedRow() + 1 != n)
         return;
     m_contentBox.showNote(text);
-    if (m_program.settings().auto_lock && store.collection().note(n).isProtected && !m_autoLockSuppressed) {
+    if (m_settings.auto_lock && m_store.collection().note(n).isProtected && !m_autoLockSuppressed) {
         m_autoLockNote = n;
         m_autoLockTimer.start();
     }
@@ -162,8 +162,7 @@ void NoteWorkflow::SelectNote()
 
 void NoteWorkflow::runAutoLock(int n)
 {
-    if (selectedRow() + 1 == n && m_program.settings().auto_lock &&
-        state().pendingAction == PendingAction::None)
+    if (selectedRow() + 1 == n && m_settings.auto_lock && state().pendingAction == PendingAction::None)
         LockButton();
 }
 
@@ -178,7 +177,7 @@ void NoteWorkflow::doubleClickList()
 
 void NoteWorkflow::ShowNoteMessage(int k)
 {
-    const Form1Controls &c = m_program.form().controls();
+    const Form1Controls &c = m_form.controls();
     PictureButton *wanted = k == 1 ? c.msg_max : c.msg_select;
     PictureButton *other = k == 1 ? c.msg_select : c.msg_max;
     c.Text1->hide();
@@ -192,7 +191,7 @@ void NoteWorkflow::ShowNoteMessage(int k)
 
 void NoteWorkflow::ClearNoteMessages()
 {
-    const Form1Controls &c = m_program.form().controls();
+    const Form1Controls &c = m_form.controls();
     c.msg_select->hide();
     c.msg_max->hide();
     c.Text1->show();
@@ -201,11 +200,11 @@ void NoteWorkflow::ClearNoteMessages()
 void NoteWorkflow::Add()
 {
     state().busy = true;
-    m_program.playSoundEvent(SoundEvent::AddNote);
-    if (decideAdd(m_program.store().collection()).outcome == NoteActionOutcome::ShowLimitMessage) {
+    m_sounds.playSoundEvent(SoundEvent::AddNote);
+    if (decideAdd(m_store.collection()).outcome == NoteActionOutcome::ShowLimitMessage) {
         ShowNoteMessage(1);
     } else {
-        const Form1Controls &c = m_program.form().controls();
+        const Form1Controls &c = m_form.controls();
         ClearNoteMessages();
         state().pendingAction = PendingAction::Adding;
         c.Text1->clear();
@@ -218,23 +217,22 @@ void NoteWorkflow::Add()
 void NoteWorkflow::Edit()
 {
     state().busy = true;
-    m_program.playSoundEvent(SoundEvent::EditNote);
+    m_sounds.playSoundEvent(SoundEvent::EditNote);
     const int row = selectedRow();
-    const NoteActionDecision decision =
-        decideEdit(m_program.store().collection(), row, m_program.store().NoteUnlocked());
+    const NoteActionDecision decision = decideEdit(m_store.collection(), row, m_store.NoteUnlocked());
     if (decision.outcome == NoteActionOutcome::ShowSelectMessage) {
         ShowNoteMessage(2);
     } else {
         ClearNoteMessages();
         const std::optional<QString> content = m_contentBox.content();
         if (decision.outcome == NoteActionOutcome::Refuse) {
-            m_program.services().messageBoxes.ask(decision.refusal);
+            m_messageBoxes.ask(decision.refusal);
         } else if (!content) {
             tell(EditTitle, QStringLiteral("This note is too large to edit here."));
         } else if (hasLineLongerThan(*content, NoteContentBox::LongestEditedLine)) {
             tell(EditTitle, QStringLiteral("This note has a line too long to edit here."));
         } else {
-            const Form1Controls &c = m_program.form().controls();
+            const Form1Controls &c = m_form.controls();
             state().pendingAction = PendingAction::Editing;
             m_contentBox.showWholeForEditing();
             m_contentBackup = *content;
@@ -248,17 +246,16 @@ void NoteWorkflow::Edit()
 void NoteWorkflow::Delete()
 {
     state().busy = true;
-    m_program.playSoundEvent(SoundEvent::DeleteNote);
-    Settings &settings = m_program.settings();
-    const NoteActionDecision decision = decideDelete(m_program.store().collection(), selectedRow(),
-                                                     m_program.store().NoteUnlocked(), settings.sort_mode);
+    m_sounds.playSoundEvent(SoundEvent::DeleteNote);
+    const NoteActionDecision decision =
+        decideDelete(m_store.collection(), selectedRow(), m_store.NoteUnlocked(), m_settings.sort_mode);
     if (decision.outcome == NoteActionOutcome::ShowSelectMessage) {
         ShowNoteMessage(2);
     } else {
         ClearNoteMessages();
         if (decision.outcome == NoteActionOutcome::Refuse) {
-            const MessageAnswer answer = m_program.services().messageBoxes.ask(decision.refusal);
-            settings.sort_mode = sortModeAfterDeleteRefusal(settings.sort_mode, answer);
+            const MessageAnswer answer = m_messageBoxes.ask(decision.refusal);
+            m_settings.sort_mode = sortModeAfterDeleteRefusal(m_settings.sort_mode, answer);
         } else {
             m_transitions.openDeleteConfirm();
         }
@@ -268,9 +265,8 @@ void NoteWorkflow::Delete()
 
 void NoteWorkflow::LockButton()
 {
-    m_program.playSoundEvent(SoundEvent::LockNote);
-    if (decideLock(m_program.store().collection(), selectedRow()).outcome ==
-        NoteActionOutcome::ShowSelectMessage) {
+    m_sounds.playSoundEvent(SoundEvent::LockNote);
+    if (decideLock(m_store.collection(), selectedRow()).outcome == NoteActionOutcome::ShowSelectMessage) {
         ShowNoteMessage(2);
         return;
     }
@@ -287,7 +283,7 @@ void NoteWorkflow::Ok()
     if (state().panelMode == PanelMode::Options && m_hooks.playOptionsOkSound)
         m_hooks.playOptionsOkSound();
     else
-        m_program.playSoundEvent(SoundEvent::OkButton);
+        m_sounds.playSoundEvent(SoundEvent::OkButton);
     const auto call = [](const std::function<void()> &hook) {
         if (hook)
             hook();
@@ -321,7 +317,7 @@ void NoteWorkflow::Cancel()
     const std::optional<CancelAction> action = decideCancel(state());
     if (!action)
         return;
-    m_program.playSoundEvent(SoundEvent::CancelButton);
+    m_sounds.playSoundEvent(SoundEvent::CancelButton);
     switch (*action) {
     case CancelAction::DiscardNewNote:
     case CancelAction::AskDisregardNewNote:
@@ -345,7 +341,7 @@ void NoteWorkflow::Cancel()
 
 void NoteWorkflow::lockBoxes(bool locked)
 {
-    const Form1Controls &c = m_program.form().controls();
+    const Form1Controls &c = m_form.controls();
     c.Text1->setReadOnly(locked);
     c.Text2->setReadOnly(locked);
 }
@@ -364,18 +360,18 @@ void NoteWorkflow::closeEditor(const QString &text1)
 
 bool NoteWorkflow::DisregardNewNote()
 {
-    if (state().editDirty && m_program.services().messageBoxes.ask(disregardQuestion(
+    if (state().editDirty && m_messageBoxes.ask(disregardQuestion(
                                  QStringLiteral("This new note has not been saved.\nAre you sure you want to "
                                                 "disregard this note?"))) != MessageAnswer::Yes)
         return false;
     const int row = selectedRow();
-    closeEditor(row >= 0 ? m_program.store().ReadNoteText(row + 1) : QString());
+    closeEditor(row >= 0 ? m_store.ReadNoteText(row + 1) : QString());
     return true;
 }
 
 bool NoteWorkflow::DisregardEdit()
 {
-    if (state().editDirty && m_program.services().messageBoxes.ask(disregardQuestion(QStringLiteral(
+    if (state().editDirty && m_messageBoxes.ask(disregardQuestion(QStringLiteral(
                                  "Changes you made to this note have not been saved.\nDo you "
                                  "still want to disregard the changes?"))) != MessageAnswer::Yes)
         return false;
@@ -387,13 +383,12 @@ bool NoteWorkflow::DisregardEdit()
 
 void NoteWorkflow::tell(const QString &title, const QString &text)
 {
-    m_program.services().messageBoxes.ask(
-        {title, text, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
+    m_messageBoxes.ask({title, text, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
 }
 
 void NoteWorkflow::writeSettingsAfterStoreStep(const QString &title)
 {
-    const WriteResult written = m_program.settingsWriter().write();
+    const WriteResult written = m_settingsWriter.write();
     if (!written.ok)
         tell(title, QStringLiteral("The settings file could not be saved:\n%1").arg(written.error));
 }
@@ -409,12 +404,11 @@ void NoteWorkflow::reopenEditorAfterFailure(int action, const QString &text)
 
 void NoteWorkflow::saveNewNote()
 {
-    const Form1Controls &c = m_program.form().controls();
+    const Form1Controls &c = m_form.controls();
     state().pendingAction = PendingAction::None;
     m_motion.setInteractive(false);
     lockBoxes(true);
-    NoteStore &store = m_program.store();
-    const WriteResult saved = store.SaveNewNote(c.Text2->text(), c.Text1->toPlainText());
+    const WriteResult saved = m_store.SaveNewNote(c.Text2->text(), c.Text1->toPlainText());
     if (!saved.ok) {
         reopenEditorAfterFailure(int(PendingAction::Adding),
                                  QStringLiteral("The note could not be saved:\n%1").arg(saved.error));
@@ -422,53 +416,47 @@ void NoteWorkflow::saveNewNote()
     }
     writeSettingsAfterStoreStep(EditTitle);
     m_transitions.closeEditorLayout();
-    {
-        const QSignalBlocker blocker(c.List1);
-        c.List1->insertItem(0, noteRowText(store.collection().note(1).subject));
-    }
+    m_rows.insertNewest();
     m_ordering.selectRow(0);
-    m_ordering.Sort(SortMode::keptOrder(m_program.settings().sort_mode));
+    m_ordering.Sort(SortMode::keptOrder(m_settings.sort_mode));
     m_motion.setInteractive(true);
 }
 
 void NoteWorkflow::saveEditedNote()
 {
-    const Form1Controls &c = m_program.form().controls();
+    const Form1Controls &c = m_form.controls();
     const int row = selectedRow();
-    NoteStore &store = m_program.store();
-    if (row < 0 || row >= store.collection().count())
+    if (row < 0 || row >= m_store.collection().count())
         return;
     state().pendingAction = PendingAction::None;
     m_motion.setInteractive(false);
     lockBoxes(true);
     const QString content = c.Text1->toPlainText();
-    const WriteResult saved = store.SaveEditedNote(row + 1, c.Text2->text().trimmed(), content);
+    const WriteResult saved = m_store.SaveEditedNote(row + 1, c.Text2->text().trimmed(), content);
     if (!saved.ok) {
         reopenEditorAfterFailure(int(PendingAction::Editing),
                                  QStringLiteral("The note could not be saved:\n%1").arg(saved.error));
         return;
     }
-    c.List1->item(row)->setText(noteRowText(store.collection().note(row + 1).subject));
+    m_rows.rename(row);
     m_contentBackup = content;
     writeSettingsAfterStoreStep(EditTitle);
     m_transitions.closeEditorLayout();
     if (selectedRow() >= 0)
         m_contentBox.showNote(m_contentBackup);
     m_contentBackup.clear();
-    Settings &settings = m_program.settings();
-    settings.sort_mode = SortMode::withKeptOrder(settings.sort_mode, 0);
+    m_settings.sort_mode = SortMode::withKeptOrder(m_settings.sort_mode, 0);
     m_motion.setInteractive(true);
 }
 
 void NoteWorkflow::deleteNote()
 {
-    const Form1Controls &c = m_program.form().controls();
-    const LayoutMarks &marks = m_program.form().layoutMarks();
+    const Form1Controls &c = m_form.controls();
+    const LayoutMarks &marks = m_form.layoutMarks();
     const int row = selectedRow();
-    NoteStore &store = m_program.store();
     state().pendingAction = PendingAction::None;
     m_motion.setInteractive(false);
-    store.setNoteUnlocked(false);
+    m_store.setNoteUnlocked(false);
     c.msg_del->hide();
     m_transitions.dismissOkCancel();
     QRect content = m_motion.geometryTwips(c.Text1);
@@ -477,20 +465,18 @@ void NoteWorkflow::deleteNote()
     c.Text1->setPlainText(RetrievingText);
     QCoreApplication::processEvents();
 
-    const DeleteResult deleted = row >= 0 ? store.DeleteNote(row + 1) : DeleteResult{true, {}};
+    const DeleteResult deleted = row >= 0 ? m_store.DeleteNote(row + 1) : DeleteResult{true, {}};
     if (!deleted.ok) {
-        m_contentBox.showNote(store.ReadNoteText(row + 1));
+        m_contentBox.showNote(m_store.ReadNoteText(row + 1));
         m_transitions.enableAfterDeleteConfirm();
         m_motion.setInteractive(true);
         tell(DeletingTitle, QStringLiteral("The note could not be deleted:\n%1").arg(deleted.error));
         return;
     }
-    if (row >= 0) {
-        const QSignalBlocker blocker(c.List1);
-        delete c.List1->takeItem(row);
-    }
+    if (row >= 0)
+        m_rows.remove(row);
     writeSettingsAfterStoreStep(DeletingTitle);
-    const int next = rowAfterDelete(row, store.collection().count());
+    const int next = rowAfterDelete(row, m_store.collection().count());
     m_ordering.selectRow(next);
     if (next < 0)
         c.Text1->clear();

@@ -12,11 +12,16 @@
 
 #include <functional>
 
+class EventSounds;
+class Form1;
 class ListOrdering;
 class Motion;
 class NoteAreaTransitions;
-class Program;
+class NoteListRows;
+class NoteStore;
+class SettingsFileWriter;
 struct NoteAreaState;
+struct Settings;
 
 // What the note area's controls do: selecting, adding, editing and deleting notes, OK and Cancel,
 // the Lock button, the message pictures, and the keys of the two text boxes. Each action plays its
@@ -40,7 +45,10 @@ public:
         std::function<void()> playOptionsOkSound;
     };
 
-    NoteWorkflow(Program &program, Motion &motion, NoteAreaTransitions &transitions, ListOrdering &ordering);
+    NoteWorkflow(Form1 &form, NoteAreaState &noteArea, NoteStore &store, Settings &settings,
+                 SettingsFileWriter &settingsWriter, EventSounds &sounds, MessageBoxes &messageBoxes,
+                 Motion &motion, NoteAreaTransitions &transitions, ListOrdering &ordering,
+                 NoteListRows &rows);
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
@@ -85,12 +93,19 @@ private:
     void writeSettingsAfterStoreStep(const QString &title);
     void tell(const QString &title, const QString &text);
     int selectedRow() const;
-    NoteAreaState &state() const;
+    NoteAreaState &state() const { return m_noteArea; }
 
-    Program &m_program;
+    Form1 &m_form;
+    NoteAreaState &m_noteArea;
+    NoteStore &m_store;
+    Settings &m_settings;
+    SettingsFileWriter &m_settingsWriter;
+    EventSounds &m_sounds;
+    MessageBoxes &m_messageBoxes;
     Motion &m_motion;
     NoteAreaTransitions &m_transitions;
     ListOrdering &m_ordering;
+    NoteListRows &m_rows;
     NoteContentBox m_contentBox;
     Hooks m_hooks;
     QString m_contentBackup;

@@ -1,12 +1,14 @@
 #include "ui/workflow/protectiondialog.h"
 
-#include "app/program.h"
 #include "core/seams/messageboxes.h"
+#include "core/settings/settings.h"
+#include "core/store/notestore.h"
 #include "core/workflow/subjectsearch.h"
 #include "ui/forms/form1.h"
 #include "ui/forms/lockform.h"
 #include "ui/settings/settingsfilewriter.h"
-#include "ui/workflow/noteworkflow.h"
+#include "ui/sound/eventsounds.h"
+#include "ui/workflow/notecontentbox.h"
 
 #include <QListWidget>
 
@@ -20,18 +22,24 @@ MessageBoxRequest lockMessage(const QString &text)
 
 } // namespace
 
-ProtectionDialog::ProtectionDialog(Program &program) : m_program(program) {}
+ProtectionDialog::ProtectionDialog(Form1 &mainWindow, const Skin &skin, NoteStore &store,
+                                   NoteContentBox &contentBox, Settings &settings,
+                                   SettingsFileWriter &settingsWriter, EventSounds &sounds,
+                                   MessageBoxes &messageBoxes)
+    : m_mainWindow(mainWindow), m_skin(skin), m_store(store), m_contentBox(contentBox), m_settings(settings),
+      m_settingsWriter(settingsWriter), m_sounds(sounds), m_messageBoxes(messageBoxes)
+{
+}
 
 ProtectionDialog::~ProtectionDialog() = default;
 
 void ProtectionDialog::openProtectionDialog()
 {
-    const int note = m_program.form().controls().List1->currentRow() + 1;
-    if (note < 1 || note > m_program.store().collection().count())
+    const int note = m_mainWindow.controls().List1->currentRow() + 1;
+    if (note < 1 || note > m_store.collection().count())
         return;
     m_note = note;
-    const NoteStore &store = m_program.store();
-    run(protectionForm(false, store.collection().note(note).isProtected, store.NoteUnlocked()));
+    run(protectionForm(false, m_store.collection().note(note).isProtected, m_store.NoteUnlocked()));
 }
 
 void ProtectionDialog::openSearch()
@@ -44,22 +52,21 @@ void ProtectionDialog::run(ProtectionForm form)
 {
     if (m_dialog)
         return;
-    Form1 &mainWindow = m_program.form();
-    LockForm dialog(m_program.skin(), mainWindow.frameOptions(), &mainWindow);
+    LockForm dialog(m_skin, m_mainWindow.frameOptions(), &m_mainWindow);
     m_dialog = &dialog;
     m_form = form;
     m_foundRow = -1;
-    mainWindow.setEnabled(false);
-    dialog.prepare(protectionFormLook(form, m_program.settings().auto_lock, m_lastSearchText));
+    m_mainWindow.setEnabled(false);
+    dialog.prepare(protectionFormLook(form, m_settings.auto_lock, m_lastSearchText));
     connect(&dialog, &DialogFrame::okRequested, this, &ProtectionDialog::ok);
     connect(&dialog, &DialogFrame::cancelRequested, this, &ProtectionDialog::cancel);
-    mainWindow.openDialog(dialog);
+    m_mainWindow.openDialog(dialog);
     dialog.exec();
 
     m_dialog = nullptr;
     // Selecting the match runs the note workflow, which may open this dialog again for it.
     if (m_foundRow >= 0)
-        mainWindow.controls().List1->setCurrentRow(m_foundRow);
+        m_mainWindow.controls().List1->setCurrentRow(m_foundRow);
 }
 
 void ProtectionDialog::ok()
@@ -67,7 +74,7 @@ void ProtectionDialog::ok()
     if (!m_dialog || m_dialog->isHandling())
         return;
     m_dialog->setHandling(true);
-    m_program.playSoundEvent(SoundEvent::OkButton);
+    m_sounds.playSoundEvent(SoundEvent::OkButton);
     const StayOpen stay = okSteps();
     if (!stay) {
         close();
@@ -82,7 +89,7 @@ void ProtectionDialog::cancel()
     if (!m_dialog || m_dialog->isHandling())
         return;
     m_dialog->setHandling(true);
-    m_program.playSoundEvent(SoundEvent::CancelButton);
+    m_sounds.playSoundEvent(SoundEvent::CancelButton);
     close();
 }
 
@@ -105,18 +112,18 @@ ProtectionDialog::StayOpen ProtectionDialog::okSteps()
 
 bool ProtectionDialog::checkPassword(const QString &password) const
 {
-    return m_program.store().CheckNotePassword(m_note, password);
+    return m_store.CheckNotePassword(m_note, password);
 }
 
 ProtectionDialog::StayOpen ProtectionDialog::searchOk()
 {
     const SearchOutcome outcome =
-        searchSubjects(m_program.store().collection(), m_dialog->boxText(0), m_dialog->check2Checked(),
-                       m_dialog->check1Checked(), m_program.form().controls().List1->currentRow());
+        searchSubjects(m_store.collection(), m_dialog->boxText(0), m_dialog->check2Checked(),
+                       m_dialog->check1Checked(), m_mainWindow.controls().List1->currentRow());
     if (outcome.lastSearchText)
         m_lastSearchText = *outcome.lastSearchText;
     if (outcome.message) {
-        m_program.services().messageBoxes.ask(*outcome.message);
+        m_messageBoxes.ask(*outcome.message);
         return 0;
     }
     m_foundRow = outcome.foundRow;
@@ -125,17 +132,16 @@ ProtectionDialog::StayOpen ProtectionDialog::searchOk()
 
 ProtectionDialog::StayOpen ProtectionDialog::carryOut(ProtectionDecision decision)
 {
-    MessageBoxes &messages = m_program.services().messageBoxes;
     if (decision.step == ProtectionStep::AskRemoveProtection)
-        decision = decisionAfterRemoveQuestion(messages.ask(*decision.message));
+        decision = decisionAfterRemoveQuestion(m_messageBoxes.ask(*decision.message));
     if (decision.step == ProtectionStep::StayOpen) {
         if (decision.message)
-            messages.ask(*decision.message);
+            m_messageBoxes.ask(*decision.message);
         return decision.focusBox;
     }
     const WriteResult written = apply(decision.change, decision.password);
     if (!written.ok) {
-        messages.ask(
+        m_messageBoxes.ask(
             lockMessage(QStringLiteral("The note could not be saved, so its protection is unchanged:\n%1")
                             .arg(written.error)));
         return decision.focusBox;
@@ -145,19 +151,17 @@ ProtectionDialog::StayOpen ProtectionDialog::carryOut(ProtectionDecision decisio
 
 WriteResult ProtectionDialog::apply(ProtectionChange change, const QString &password)
 {
-    NoteStore &store = m_program.store();
-    NoteContentBox &contentBox = m_program.noteWorkflow().contentBox();
     switch (change) {
     case ProtectionChange::Lock:
-        return store.Lock(m_note, password, contentBox.content());
+        return m_store.Lock(m_note, password, m_contentBox.content());
     case ProtectionChange::ChangePassword:
-        return store.ChangePassword(m_note, password, contentBox.content());
+        return m_store.ChangePassword(m_note, password, m_contentBox.content());
     case ProtectionChange::RemoveProtection:
-        return showIfWritten(store.RemoveProtection(m_note));
+        return showIfWritten(m_store.RemoveProtection(m_note));
     case ProtectionChange::UnlockPermanently:
-        return showIfWritten(store.UnlockPermanently(m_note));
+        return showIfWritten(m_store.UnlockPermanently(m_note));
     case ProtectionChange::Unlock:
-        contentBox.showNote(store.Unlock(m_note, password));
+        m_contentBox.showNote(m_store.Unlock(m_note, password));
         return {true, {}};
     }
     return {false, {}};
@@ -166,7 +170,7 @@ WriteResult ProtectionDialog::apply(ProtectionChange change, const QString &pass
 WriteResult ProtectionDialog::showIfWritten(const ProtectionResult &result)
 {
     if (result.write.ok)
-        m_program.noteWorkflow().contentBox().showNote(result.text1);
+        m_contentBox.showNote(result.text1);
     return result.write;
 }
 
@@ -174,12 +178,11 @@ void ProtectionDialog::close()
 {
     LockForm &dialog = *m_dialog;
     dialog.setHandling(false);
-    Settings &settings = m_program.settings();
     if (const std::optional<bool> autoLock =
-            autoLockAfterClose(m_form, dialog.check1Checked(), settings.auto_lock)) {
-        settings.auto_lock = *autoLock;
-        if (const WriteResult written = m_program.settingsWriter().write(); !written.ok) {
-            m_program.services().messageBoxes.ask(
+            autoLockAfterClose(m_form, dialog.check1Checked(), m_settings.auto_lock)) {
+        m_settings.auto_lock = *autoLock;
+        if (const WriteResult written = m_settingsWriter.write(); !written.ok) {
+            m_messageBoxes.ask(
                 lockMessage(QStringLiteral("The settings file could not be saved:\n%1").arg(written.error)));
         }
     }

@@ -9,9 +9,16 @@
 
 #include <optional>
 
+class EventSounds;
+class Form1;
 class LockForm;
-class Program;
+class MessageBoxes;
+class NoteContentBox;
+class NoteStore;
+class SettingsFileWriter;
+class Skin;
 struct ProtectionResult;
+struct Settings;
 
 // The protection dialog: opens LockForm in the form the selected note calls for (lock, unlock or
 // password change) or as the subject search, carries out its OK and Cancel, and applies the decided
@@ -23,7 +30,10 @@ class ProtectionDialog final : public QObject
     Q_DISABLE_COPY_MOVE(ProtectionDialog)
 
 public:
-    explicit ProtectionDialog(Program &program);
+    // The note's text is shown and taken through the note area's content box.
+    ProtectionDialog(Form1 &mainWindow, const Skin &skin, NoteStore &store, NoteContentBox &contentBox,
+                     Settings &settings, SettingsFileWriter &settingsWriter, EventSounds &sounds,
+                     MessageBoxes &messageBoxes);
     ~ProtectionDialog() override;
 
     // The Lock button's dialog for the selected note; returns once it has closed. Does nothing
@@ -51,7 +61,14 @@ private:
     void close();
     bool checkPassword(const QString &password) const;
 
-    Program &m_program;
+    Form1 &m_mainWindow;
+    const Skin &m_skin;
+    NoteStore &m_store;
+    NoteContentBox &m_contentBox;
+    Settings &m_settings;
+    SettingsFileWriter &m_settingsWriter;
+    EventSounds &m_sounds;
+    MessageBoxes &m_messageBoxes;
     QString m_lastSearchText;
     LockForm *m_dialog = nullptr;
     ProtectionForm m_form = ProtectionForm::Lock;
