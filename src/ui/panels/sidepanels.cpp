@@ -41,7 +41,7 @@ SidePanels::SidePanels(Program &program)
         connect(button, &PictureButton::clicked, this, [this, mode = mode] { panelButtonClicked(mode); });
 
     HideModeDriver &hide = program.hideMode().driver();
-    program.hideMode().setOpenPanelHook([this](int action) { openPanel(PanelMode(action - 1)); });
+    program.hideMode().setOpenPanelHook([this](PanelMode panel) { openPanel(panel); });
     m_motion.setClosedHook([&hide] {
         if (hide.notesHidden())
             hide.runHideAnimation();

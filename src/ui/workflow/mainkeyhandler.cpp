@@ -152,7 +152,7 @@ void MainKeyHandler::keyDown(int key, Qt::KeyboardModifiers modifiers)
         if (const auto hook = m_hooks.find(action); !waits && hook != m_hooks.end() && hook->second)
             hook->second();
     }
-    m_program.form().highlightButton(0);
+    m_program.form().resetButtonFaces();
 }
 
 void MainKeyHandler::openManual()
@@ -199,7 +199,7 @@ bool MainKeyHandler::eventFilter(QObject *watched, QEvent *event)
         manual ? KeyAction::None : mainWindowKeyAction(key->key(), key->modifiers(), keyState());
     const QPointer<QWidget> receiver = QApplication::focusWidget();
     if (!manual && action == KeyAction::None) {
-        m_program.form().highlightButton(0);
+        m_program.form().resetButtonFaces();
         if (!isCommand(*key))
             return false;
         if (receiver)

@@ -36,7 +36,7 @@ void NotePrinting::Print()
     const int note = m_program.form().controls().List1->currentRow() + 1;
     NoteWorkflow &workflow = m_program.noteWorkflow();
     if (note < 1 || note > m_program.store().collection().count()) {
-        workflow.ShowNoteMessage(2);
+        workflow.ShowNoteMessage(NoteMessage::SelectNote);
         return;
     }
     workflow.ClearNoteMessages();

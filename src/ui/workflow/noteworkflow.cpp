@@ -176,11 +176,12 @@ void NoteWorkflow::doubleClickList()
     Edit();
 }
 
-void NoteWorkflow::ShowNoteMessage(int k)
+void NoteWorkflow::ShowNoteMessage(NoteMessage message)
 {
     const Form1Controls &c = m_program.form().controls();
-    PictureButton *wanted = k == 1 ? c.msg_max : c.msg_select;
-    PictureButton *other = k == 1 ? c.msg_select : c.msg_max;
+    const bool limit = message == NoteMessage::NotesLimit;
+    PictureButton *wanted = limit ? c.msg_max : c.msg_select;
+    PictureButton *other = limit ? c.msg_select : c.msg_max;
     c.Text1->hide();
     if (wanted->isVisible()) {
         wanted->hide();
@@ -203,7 +204,7 @@ void NoteWorkflow::Add()
     state().busy = true;
     m_program.playSoundEvent(SoundEvent::AddNote);
     if (decideAdd(m_program.store().collection()).outcome == NoteActionOutcome::ShowLimitMessage) {
-        ShowNoteMessage(1);
+        ShowNoteMessage(NoteMessage::NotesLimit);
     } else {
         const Form1Controls &c = m_program.form().controls();
         ClearNoteMessages();
@@ -223,7 +224,7 @@ void NoteWorkflow::Edit()
     const NoteActionDecision decision =
         decideEdit(m_program.store().collection(), row, m_program.store().NoteUnlocked());
     if (decision.outcome == NoteActionOutcome::ShowSelectMessage) {
-        ShowNoteMessage(2);
+        ShowNoteMessage(NoteMessage::SelectNote);
     } else {
         ClearNoteMessages();
         const std::optional<QString> content = m_contentBox.content();
@@ -253,7 +254,7 @@ void NoteWorkflow::Delete()
     const NoteActionDecision decision = decideDelete(m_program.store().collection(), selectedRow(),
                                                      m_program.store().NoteUnlocked(), settings.sort_mode);
     if (decision.outcome == NoteActionOutcome::ShowSelectMessage) {
-        ShowNoteMessage(2);
+        ShowNoteMessage(NoteMessage::SelectNote);
     } else {
         ClearNoteMessages();
         if (decision.outcome == NoteActionOutcome::Refuse) {
@@ -271,7 +272,7 @@ void NoteWorkflow::LockButton()
     m_program.playSoundEvent(SoundEvent::LockNote);
     if (decideLock(m_program.store().collection(), selectedRow()).outcome ==
         NoteActionOutcome::ShowSelectMessage) {
-        ShowNoteMessage(2);
+        ShowNoteMessage(NoteMessage::SelectNote);
         return;
     }
     ClearNoteMessages();
@@ -399,9 +400,9 @@ void NoteWorkflow::writeSettingsAfterStoreStep(const QString &title)
 }
 
 // A save that failed leaves the editor as it was, with every typed character, and says why.
-void NoteWorkflow::reopenEditorAfterFailure(int action, const QString &text)
+void NoteWorkflow::reopenEditorAfterFailure(PendingAction action, const QString &text)
 {
-    state().pendingAction = PendingAction(action);
+    state().pendingAction = action;
     lockBoxes(false);
     m_motion.setInteractive(true);
     tell(EditTitle, text);
@@ -416,7 +417,7 @@ void NoteWorkflow::saveNewNote()
     NoteStore &store = m_program.store();
     const WriteResult saved = store.SaveNewNote(c.Text2->text(), c.Text1->toPlainText());
     if (!saved.ok) {
-        reopenEditorAfterFailure(int(PendingAction::Adding),
+        reopenEditorAfterFailure(PendingAction::Adding,
                                  QStringLiteral("The note could not be saved:\n%1").arg(saved.error));
         return;
     }
@@ -444,7 +445,7 @@ void NoteWorkflow::saveEditedNote()
     const QString content = c.Text1->toPlainText();
     const WriteResult saved = store.SaveEditedNote(row + 1, c.Text2->text().trimmed(), content);
     if (!saved.ok) {
-        reopenEditorAfterFailure(int(PendingAction::Editing),
+        reopenEditorAfterFailure(PendingAction::Editing,
                                  QStringLiteral("The note could not be saved:\n%1").arg(saved.error));
         return;
     }
