@@ -76,7 +76,7 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
     buildNoteWorkflow();
     m_dateTimer.setInterval(DateTimerInterval);
     connect(m_form.get(), &Form1::soundEventRequested, this,
-            [this](int event) { m_sounds.playSoundEvent(SoundEvent(event)); });
+            [this](SoundEvent event) { m_sounds.playSoundEvent(event); });
     connect(m_form.get(), &Form1::borderToggled, this, [this](bool on) { m_settings.border = on; });
     connect(m_form.get(), &Form1::layoutStateReset, this, [this] {
         m_noteArea.pendingAction = PendingAction::None;
@@ -200,12 +200,13 @@ void Program::buildDateStrip()
     // The strip stands beside the date button and answers the mouse as that button does.
     PictureButton *dateButton = m_form->controls().bt_date;
     connect(m_dateStrip, &DateStrip::soundEventRequested, this,
-            [this](int event) { m_sounds.playSoundEvent(SoundEvent(event)); });
+            [this](SoundEvent event) { m_sounds.playSoundEvent(event); });
     connect(m_dateStrip, &DateStrip::mousePressed, this, [this] {
         m_form->setMainButtonHeld(true);
-        m_form->highlightButton(600 + Form1::DateCode);
+        m_form->highlightButton(SkinButton::Date, ButtonFace::Sunk);
     });
-    connect(m_dateStrip, &DateStrip::mouseMoved, this, [this] { m_form->highlightButton(Form1::DateCode); });
+    connect(m_dateStrip, &DateStrip::mouseMoved, this,
+            [this] { m_form->highlightButton(SkinButton::Date, ButtonFace::Lit); });
     connect(m_dateStrip, &DateStrip::mouseReleased, this, [this] { m_form->setMainButtonHeld(false); });
     connect(dateButton, &PictureButton::clicked, m_dateStrip, &DateStrip::StepDateMode);
     connect(&m_dateTimer, &QTimer::timeout, m_dateStrip, &DateStrip::UpdateDateStrip);

@@ -160,7 +160,7 @@ void TestDateStrip::clicksStepThroughEveryMode()
         QCOMPARE(m_dateMode, (click + 1) % DateModeCount);
         QCOMPARE(frameString(m_strip->shownFrame()), frames[click]);
         QCOMPARE(sounds.size(), click + 1);
-        QCOMPARE(sounds.last().at(0).toInt(), DateStrip::DateSoundEvent);
+        QCOMPARE(sounds.last().at(0).value<SoundEvent>(), SoundEvent::Date);
     }
 }
 

@@ -120,7 +120,7 @@ void TestHideModeDriver::init()
     hooks.showViewButton = [this](bool hidden) {
         m_log.append(hidden ? QStringLiteral("bt_view") : QStringLiteral("bt_hide"));
     };
-    hooks.openPanel = [this](int action) { m_log.append(QStringLiteral("panel %1").arg(action)); };
+    hooks.openPanel = [this](PanelMode panel) { m_log.append(QStringLiteral("panel %1").arg(int(panel))); };
     m_driver = std::make_unique<HideModeDriver>(m_runner, m_random, hooks);
 }
 
@@ -257,7 +257,7 @@ void TestHideModeDriver::stillPictureRestartsOnTheNextTick()
 void TestHideModeDriver::panelWhileHiddenKeepsTheNotesHidden()
 {
     hideWithStopBy([this] { driver().leaveHideAnimation(HideModeDriver::OpenOptions); });
-    QVERIFY(m_log.endsWith(QStringLiteral("panel 2")));
+    QVERIFY(m_log.endsWith(QStringLiteral("panel %1").arg(int(PanelMode::Options))));
     QVERIFY(driver().notesHidden());
     QVERIFY(driver().viewButtonShown());
 

@@ -253,7 +253,7 @@ private Q_SLOTS:
         const QPoint start = byEmblem ? QPoint(5, 5) : QPoint(300, 60);
         const QPoint before = m_form->pos();
 
-        m_form->highlightButton(Form1::AddCode);
+        m_form->highlightButton(SkinButton::Add, ButtonFace::Lit);
         QTest::mousePress(grip, Qt::LeftButton, {}, start);
         QTest::mouseMove(grip, start + QPoint(40, 30));
         QFETCH(bool, moves);
@@ -283,7 +283,7 @@ private Q_SLOTS:
     {
         open();
         QSignalSpy sounds(m_form.get(), &Form1::soundEventRequested);
-        m_form->highlightButton(Form1::OpCode);
+        m_form->highlightButton(SkinButton::Op, ButtonFace::Lit);
         m_form->focusFrontWindow();
         QCOMPARE(m_form->controls().bt_op->face(), ButtonFace::Normal);
         QCOMPARE(sounds.takeFirst().at(0).toInt(), 12);

@@ -91,25 +91,29 @@ private Q_SLOTS:
     void highlightCodes_data()
     {
         QTest::addColumn<bool>("held");
-        QTest::addColumn<int>("code");
+        QTest::addColumn<SkinButton>("art");
+        QTest::addColumn<ButtonFace>("face");
         QTest::addColumn<QString>("expected"); // bt_end, bt_view, bt_del, bt_cancel
-        QTest::newRow("lit") << false << int(Form1::DelCode) << QStringLiteral("nnln");
-        QTest::newRow("sunk, not held") << false << 600 + Form1::CancelCode << QStringLiteral("nnnn");
-        QTest::newRow("sunk, held") << true << 600 + Form1::EndCode << QStringLiteral("slln");
-        QTest::newRow("lit, held") << true << int(Form1::ViewCode) << QStringLiteral("nlln");
-        QTest::newRow("unknown code resets") << false << 77 << QStringLiteral("nnnn");
+        QTest::newRow("lit") << false << SkinButton::Del << ButtonFace::Lit << QStringLiteral("nnln");
+        QTest::newRow("sunk, not held")
+            << false << SkinButton::Cancel << ButtonFace::Sunk << QStringLiteral("nnnn");
+        QTest::newRow("sunk, held") << true << SkinButton::End << ButtonFace::Sunk << QStringLiteral("slln");
+        QTest::newRow("lit, held") << true << SkinButton::View << ButtonFace::Lit << QStringLiteral("nlln");
+        QTest::newRow("normal face resets the lit one")
+            << false << SkinButton::Del << ButtonFace::Normal << QStringLiteral("nnnn");
     }
     void highlightCodes()
     {
         QFETCH(bool, held);
-        QFETCH(int, code);
-        m_form->highlightButton(Form1::ViewCode);
-        m_form->highlightButton(Form1::DelCode); // bt_del lit, bt_view normal again
-        m_form->highlightButton(Form1::ViewCode);
-        m_form->highlightButton(Form1::DelCode);
+        QFETCH(SkinButton, art);
+        QFETCH(ButtonFace, face);
+        m_form->highlightButton(SkinButton::View, ButtonFace::Lit);
+        m_form->highlightButton(SkinButton::Del, ButtonFace::Lit); // bt_del lit, bt_view normal again
+        m_form->highlightButton(SkinButton::View, ButtonFace::Lit);
+        m_form->highlightButton(SkinButton::Del, ButtonFace::Lit);
         button("bt_view")->showFace(ButtonFace::Lit); // a face left over from before the hold
         m_form->setMainButtonHeld(held);
-        m_form->highlightButton(code);
+        m_form->highlightButton(art, face);
         QTEST(faces({"bt_end", "bt_view", "bt_del", "bt_cancel"}), "expected");
     }
 
@@ -142,7 +146,7 @@ private Q_SLOTS:
         QTRY_COMPARE(clicks.size() + secondary.size(), 1);
         QTEST(int(clicks.size()), "clicks");
         QTEST(int(secondary.size()), "secondaryClicks");
-        QCOMPARE(m_form->secondaryClickMark(), QStringLiteral("0")); // taken by the click
+        QVERIFY(!m_form->secondaryClickMark()); // taken by the click
     }
 
     // A command may close, even destroy, the window holding the button it came from; a click whose
@@ -185,12 +189,12 @@ private Q_SLOTS:
     void rightReleaseOffTheButtonLeavesTheMarkSet()
     {
         // The mark is written on release even without a click; the next click of any of the five
-        // takes it (bt_about's tag keeps it in between).
+        // takes it (the window keeps it in between).
         PictureButton *op = button("bt_op");
         const QPoint outside = centreOf(button("bt_end"), op);
         QTest::mousePress(op, Qt::RightButton, {}, centre(op));
         QTest::mouseRelease(op, Qt::RightButton, {}, outside);
-        QCOMPARE(button("bt_about")->property("tag").toString(), QStringLiteral("1"));
+        QVERIFY(m_form->secondaryClickMark());
         QSignalSpy aboutSecondary(button("bt_about"), &PictureButton::secondaryClicked);
         QSignalSpy aboutClicks(button("bt_about"), &PictureButton::clicked);
         QTest::mouseClick(button("bt_about"), Qt::LeftButton, {}, centre(button("bt_about")));
@@ -240,7 +244,7 @@ private Q_SLOTS:
         QSignalSpy reset(m_form.get(), &Form1::layoutStateReset);
         QSignalSpy dateStrip(m_form.get(), &Form1::dateStripUpdateRequested);
         m_form->setMainButtonHeld(true);
-        m_form->highlightButton(600 + Form1::PrintCode);
+        m_form->highlightButton(SkinButton::Print, ButtonFace::Sunk);
         m_form->layoutMainWindow({});
         QVERIFY(!m_form->mainButtonHeld());
         QCOMPARE(button("bt_print")->face(), ButtonFace::Normal);

@@ -244,7 +244,7 @@ void TestMainKeyHandler::everyKeyStillReachesTheFocusedControl()
     QCOMPARE(recorder.keys, (QList<int>{Qt::Key_Alt, Qt::Key_A, Qt::Key_F3}));
 
     // After every key, matched or not, the buttons show their normal faces.
-    program().form().highlightButton(Form1::AddCode);
+    program().form().highlightButton(SkinButton::Add, ButtonFace::Lit);
     QCOMPARE(controls().bt_add->face(), ButtonFace::Lit);
     press(Qt::Key_Q);
     QCOMPARE(controls().bt_add->face(), ButtonFace::Normal);

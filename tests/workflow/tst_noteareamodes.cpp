@@ -1,21 +1,64 @@
+#include "../skin/skintestsupport.h"
 #include "core/store/notecollection.h"
 #include "core/workflow/noteactions.h"
 #include "core/workflow/noteareamode.h"
 #include "core/workflow/notemessages.h"
+#include "fakeservices.h"
+#include "ui/forms/form1.h"
+#include "ui/motion/motion.h"
+#include "ui/motion/noteareatransitions.h"
+#include "ui/skin/picturebutton.h"
 
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// "on" shown and enabled, "off" shown and disabled, "-" hidden.
-QString lookCode(const NoteAreaControlLook &look)
+// The main window with the note area's transitions, as the program builds them.
+struct TransitionsBench
 {
-    if (!look.visible)
-        return u"-"_s;
-    return look.enabled ? u"on"_s : u"off"_s;
-}
+    explicit TransitionsBench(const Skin &skin) : form(skin)
+    {
+        motion = std::make_unique<Motion>(form, state,
+                                          Motion::Checks{[this] { return animation; }, [] { return false; },
+                                                         [this] { return notesHidden; }});
+        transitions = std::make_unique<NoteAreaTransitions>(*motion, random);
+    }
+
+    // Runs the named transitions in turn, as the note workflow starts them.
+    void run(const QString &steps)
+    {
+        for (const QString &step : steps.split(u' ')) {
+            if (step == u"add") {
+                state.pendingAction = PendingAction::Adding;
+                transitions->openEditorLayout();
+            } else if (step == u"close-editor") {
+                state.pendingAction = PendingAction::None;
+                transitions->closeEditorLayout();
+            } else if (step == u"delete") {
+                transitions->openDeleteConfirm();
+            } else if (step == u"close-delete") {
+                transitions->closeDeleteConfirm();
+            } else {
+                QFAIL(qPrintable(step));
+            }
+        }
+    }
+
+    QWidget *control(const QString &name) const { return form.findChild<QWidget *>(name); }
+
+    Form1 form;
+    NoteAreaState state;
+    bool animation = false;
+    bool notesHidden = false;
+    FakeRandom random;
+    std::unique_ptr<Motion> motion;
+    std::unique_ptr<NoteAreaTransitions> transitions;
+};
 
 NoteCollection notesWith(int count, int protectedRow = -1)
 {
@@ -38,9 +81,14 @@ class TestNoteAreaModes final : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<Skin> m_skin;
+
 private Q_SLOTS:
-    void modeTable_data();
-    void modeTable();
+    void initTestCase() { m_skin = makeQuietSkin(); }
+    void transitionsEndInTheModeTable_data();
+    void transitionsEndInTheModeTable();
+    void busyHoldOutlastsTheClosingEditor();
+    void hiddenNotesStayCoveredAfterATransition();
     void modeLayouts();
     void addStopsAtTheLimit();
     void editAndDeleteRefusals_data();
@@ -55,53 +103,87 @@ private Q_SLOTS:
     void editorFocus();
 };
 
-void TestNoteAreaModes::modeTable_data()
+void TestNoteAreaModes::transitionsEndInTheModeTable_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QStringList>("looks"); // browsing, adding or editing, delete confirmation
-
-    const auto row = [](const char *control, const QString &browsing, const QString &editor,
-                        const QString &deleting) {
-        QTest::newRow(control) << QString::fromLatin1(control) << QStringList{browsing, editor, deleting};
-    };
-    row("List1", u"on"_s, u"-"_s, u"off"_s);
-    row("Text1", u"on"_s, u"on"_s, u"off"_s);
-    row("Text2", u"-"_s, u"on"_s, u"-"_s);
-    row("panel1", u"on"_s, u"-"_s, u"on"_s);
-    row("bt_add", u"on"_s, u"on"_s, u"off"_s);
-    row("bt_edit", u"on"_s, u"on"_s, u"off"_s);
-    row("bt_del", u"on"_s, u"on"_s, u"off"_s);
-    row("corner1", u"on"_s, u"-"_s, u"on"_s);
-    row("h_bar1", u"on"_s, u"-"_s, u"on"_s);
-    row("corner2", u"on"_s, u"on"_s, u"on"_s);
-    row("h_bar2", u"on"_s, u"on"_s, u"on"_s);
-    row("bt_lock", u"on"_s, u"-"_s, u"off"_s);
-    row("bt_print", u"on"_s, u"-"_s, u"off"_s);
-    row("bt_content", u"on"_s, u"on"_s, u"on"_s);
-    row("bt_sub", u"-"_s, u"on"_s, u"-"_s);
-    row("bt_ok", u"-"_s, u"on"_s, u"on"_s);
-    row("bt_cancel", u"-"_s, u"on"_s, u"on"_s);
-    row("msg_del", u"-"_s, u"-"_s, u"on"_s);
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("animated");
+    QTest::addColumn<PendingAction>("mode");
+    QTest::newRow("editor") << u"add"_s << false << PendingAction::Adding;
+    QTest::newRow("editor, animated") << u"add"_s << true << PendingAction::Adding;
+    QTest::newRow("editor closed") << u"add close-editor"_s << false << PendingAction::None;
+    QTest::newRow("editor closed, animated") << u"add close-editor"_s << true << PendingAction::None;
+    QTest::newRow("delete confirmation") << u"delete"_s << false << PendingAction::DeleteConfirm;
+    QTest::newRow("delete confirmation, animated") << u"delete"_s << true << PendingAction::DeleteConfirm;
+    QTest::newRow("delete confirmation closed") << u"delete close-delete"_s << false << PendingAction::None;
+    QTest::newRow("editor again after a delete confirmation")
+        << u"delete close-delete add"_s << false << PendingAction::Adding;
 }
 
-void TestNoteAreaModes::modeTable()
+// The window's controls after the transitions, against the core mode table they must end in.
+void TestNoteAreaModes::transitionsEndInTheModeTable()
 {
-    QFETCH(QString, control);
-    QFETCH(QStringList, looks);
+    QFETCH(QString, steps);
+    QFETCH(bool, animated);
+    QFETCH(PendingAction, mode);
+    TransitionsBench bench(*m_skin);
+    QVERIFY(showMainWindow(bench.form));
+    bench.animation = animated;
+    bench.run(steps);
 
-    const QList<PendingAction> modes{PendingAction::None, PendingAction::Adding,
-                                     PendingAction::DeleteConfirm};
-    for (int column = 0; column < modes.size(); ++column) {
-        const NoteAreaLook area = noteAreaLook(modes[column]);
-        const auto found =
-            std::find_if(area.controls.cbegin(), area.controls.cend(),
-                         [&](const NoteAreaControlLook &look) { return look.objectName == control; });
-        QVERIFY(found != area.controls.cend());
-        QCOMPARE(lookCode(*found), looks[column]);
-        // Only the editor lets the text boxes be typed into.
-        if (control.startsWith(u"Text"))
-            QCOMPARE(found->readOnly, modes[column] != PendingAction::Adding);
+    const NoteAreaLook look = noteAreaLook(mode);
+    for (const NoteAreaControlLook &expected : look.controls) {
+        const QWidget *control = bench.control(expected.objectName);
+        QVERIFY2(control, qPrintable(expected.objectName));
+        QVERIFY2(control->isHidden() != expected.visible, qPrintable(expected.objectName + u" visible"_s));
+        if (expected.visible)
+            QVERIFY2(control->isEnabled() == expected.enabled,
+                     qPrintable(expected.objectName + u" enabled"_s));
+        if (const auto *box = qobject_cast<const QPlainTextEdit *>(control))
+            QCOMPARE(box->isReadOnly(), expected.readOnly);
+        if (const auto *line = qobject_cast<const QLineEdit *>(control); line && expected.visible)
+            QCOMPARE(line->isReadOnly(), expected.readOnly);
     }
+    const Form1Controls &c = bench.form.controls();
+    QCOMPARE(bench.motion->geometryTwips(c.bt_content).top(), look.contentButtonTopTwips);
+    if (look.layout == NoteAreaLayout::Editor)
+        QCOMPARE(bench.motion->geometryTwips(c.bt_sub).top(), look.subjectPictureTopTwips);
+    QCOMPARE(bench.state.pendingAction, mode);
+}
+
+// Closing the editor runs while the window is busy: the mode's enabled buttons wait for the window to
+// become interactive again, so no click can start another action under the closing one.
+void TestNoteAreaModes::busyHoldOutlastsTheClosingEditor()
+{
+    TransitionsBench bench(*m_skin);
+    QVERIFY(showMainWindow(bench.form));
+    bench.run(u"add"_s);
+    bench.motion->setInteractive(false);
+    bench.run(u"close-editor"_s);
+    const Form1Controls &c = bench.form.controls();
+    for (const QWidget *button :
+         std::initializer_list<const QWidget *>{c.bt_add, c.bt_edit, c.bt_del, c.bt_lock, c.bt_print})
+        QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+    QVERIFY(c.List1->isEnabled() && c.Text1->isEnabled());
+    bench.motion->setInteractive(true);
+    QVERIFY(c.bt_add->isEnabled() && c.bt_print->isEnabled());
+}
+
+// A transition that ends while hide mode covers the note area shows none of it over the animation;
+// hide mode gives the note area back when the notes are shown again.
+void TestNoteAreaModes::hiddenNotesStayCoveredAfterATransition()
+{
+    TransitionsBench bench(*m_skin);
+    QVERIFY(showMainWindow(bench.form));
+    bench.run(u"delete"_s);
+    bench.motion->stashNoteArea();
+    bench.notesHidden = true;
+    bench.run(u"close-delete"_s);
+    const Form1Controls &c = bench.form.controls();
+    for (const QWidget *control : std::initializer_list<const QWidget *>{
+             c.List1, c.Text1, c.panel1, c.corner1, c.corner2, c.bt_ok, c.msg_del})
+        QVERIFY2(control->isHidden(), qPrintable(control->objectName()));
+    // The controls are usable again once shown.
+    QVERIFY(c.List1->isEnabled() && c.Text1->isEnabled() && c.bt_add->isEnabled());
 }
 
 void TestNoteAreaModes::modeLayouts()
@@ -304,5 +386,5 @@ void TestNoteAreaModes::editorFocus()
     QCOMPARE(::editorFocus(subject), focus);
 }
 
-QTEST_GUILESS_MAIN(TestNoteAreaModes)
+QTEST_MAIN(TestNoteAreaModes)
 #include "tst_noteareamodes.moc"

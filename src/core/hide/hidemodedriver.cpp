@@ -83,9 +83,13 @@ void HideModeDriver::finishHideAction(int action)
         call(m_hooks.enableMainButtons, true);
         break;
     case OpenOptions:
+        call(m_hooks.openPanel, PanelMode::Options);
+        break;
     case OpenQuickHelp:
+        call(m_hooks.openPanel, PanelMode::QuickHelp);
+        break;
     case OpenAbout:
-        call(m_hooks.openPanel, action);
+        call(m_hooks.openPanel, PanelMode::About);
         break;
     default:
         break;

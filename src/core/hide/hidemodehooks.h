@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/workflow/noteareastate.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,6 +22,6 @@ struct HideModeHooks
     std::function<void(int milliseconds)> pause;
     // true: bt_view takes the place of bt_hide; false: the other way round.
     std::function<void(bool hidden)> showViewButton;
-    // 2 the options panel, 3 the quick help, 4 the about text.
-    std::function<void(int action)> openPanel;
+    // Opens the options panel, the quick help or the about text once the animation has stopped.
+    std::function<void(PanelMode panel)> openPanel;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,8 @@ enum class SoundEvent : int
 };
 
 inline constexpr int SoundEventCount = 17;
+
+Q_DECLARE_METATYPE(SoundEvent)
 
 // The event a list row or stored number names; nothing for a number outside 0..16.
 std::optional<SoundEvent> soundEventFromIndex(int index);

@@ -14,7 +14,8 @@ constexpr Shown usable{true, true};
 constexpr Shown disabled{true, false};
 constexpr Shown hidden{false, true};
 
-// One row per control, one column per layout: browsing, adding or editing, delete confirmation.
+// One row per control, one column per layout: browsing, adding or editing, delete confirmation. The
+// rows are in the order the transitions change the controls.
 struct ModeRow
 {
     const char16_t *objectName;
@@ -22,14 +23,14 @@ struct ModeRow
 };
 
 constexpr ModeRow modeTable[] = {
-    {u"List1", {usable, hidden, disabled}},    {u"Text1", {usable, usable, disabled}},
+    {u"Text1", {usable, usable, disabled}},    {u"List1", {usable, hidden, disabled}},
     {u"Text2", {hidden, usable, hidden}},      {u"panel1", {usable, hidden, usable}},
     {u"bt_add", {usable, usable, disabled}},   {u"bt_edit", {usable, usable, disabled}},
     {u"bt_del", {usable, usable, disabled}},   {u"corner1", {usable, hidden, usable}},
     {u"h_bar1", {usable, hidden, usable}},     {u"corner2", {usable, usable, usable}},
     {u"h_bar2", {usable, usable, usable}},     {u"bt_lock", {usable, hidden, disabled}},
     {u"bt_print", {usable, hidden, disabled}}, {u"bt_content", {usable, usable, usable}},
-    {u"bt_sub", {hidden, usable, hidden}},     {u"bt_ok", {hidden, usable, usable}},
+    {u"bt_sub", {hidden, disabled, hidden}},   {u"bt_ok", {hidden, usable, usable}},
     {u"bt_cancel", {hidden, usable, usable}},  {u"msg_del", {hidden, hidden, usable}},
 };
 
@@ -52,14 +53,17 @@ bool isTextBox(const QString &objectName)
     return objectName == u"Text1" || objectName == u"Text2";
 }
 
+constexpr int EditorContentButtonTopTwips = 750;
+constexpr int SubjectPictureTopTwips = 60;
+
 } // namespace
 
 NoteAreaLook noteAreaLook(PendingAction action)
 {
     NoteAreaLook look;
     look.layout = layoutOf(action);
-    look.contentButtonTopTwips = look.layout == NoteAreaLayout::Editor ? 750 : 0;
-    look.subjectPictureTopTwips = 60;
+    look.contentButtonTopTwips = look.layout == NoteAreaLayout::Editor ? EditorContentButtonTopTwips : 0;
+    look.subjectPictureTopTwips = SubjectPictureTopTwips;
     const auto column = static_cast<std::size_t>(look.layout);
     for (const ModeRow &row : modeTable) {
         const QString name = QString::fromUtf16(row.objectName);

@@ -18,7 +18,7 @@ struct NoteAreaControlLook
 {
     QString objectName;
     bool visible = false;
-    bool enabled = false;
+    bool enabled = false;  // a hidden control keeps the state it had
     bool readOnly = false; // only the two text boxes use it
 
     bool operator==(const NoteAreaControlLook &) const = default;
@@ -32,6 +32,8 @@ struct NoteAreaLook
     QList<NoteAreaControlLook> controls;
 };
 
-// The note area as each mode leaves it. The message pictures `msg_max` and `msg_select` are not part of
-// a mode: they come and go with the actions that show them.
+// The note area as each mode leaves it: the one description of the modes, which the note area's
+// transitions apply as their last step. The message pictures `msg_max` and `msg_select` are not part
+// of a mode: they come and go with the actions that show them. `bt_sub` is a bare picture, shown
+// disabled so that it takes no clicks.
 NoteAreaLook noteAreaLook(PendingAction action);

@@ -73,7 +73,7 @@ void DateStrip::UpdateDateStrip()
 
 void DateStrip::StepDateMode()
 {
-    Q_EMIT soundEventRequested(DateSoundEvent);
+    Q_EMIT soundEventRequested(SoundEvent::Date);
     changeDateMode(nextDateMode(m_dateMode));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/datestrip/dateframe.h"
+#include "core/sound/soundevent.h"
 
 #include <QList>
 #include <QPixmap>
@@ -24,7 +25,6 @@ class DateStrip final : public QWidget
 public:
     static constexpr int HolderWidth = 121;
     static constexpr int HolderHeight = 30;
-    static constexpr int DateSoundEvent = 5; // "Date"
 
     // glyphs: the thirteen glyph pictures by code; code 12, the blank, may be a null picture.
     DateStrip(QList<QPixmap> glyphs, Clock &clock, RandomSource &random, int &dateMode,
@@ -54,7 +54,7 @@ public:
     void changeDateMode(int dateMode);
 
 Q_SIGNALS:
-    void soundEventRequested(int soundEvent);
+    void soundEventRequested(SoundEvent event);
     // The strip's mouse events, passed on so that the main window treats them as the date button's:
     // the button lights and sinks while the pointer is on the strip. Positions are the strip's own.
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);

@@ -6,7 +6,6 @@
 #include "core/layout/dialogunroll.h"
 #include "core/layout/optionframes.h"
 #include "core/layout/windowplacement.h"
-#include "ui/skin/buttonhighlighter.h"
 #include "ui/skin/dialogframe.h"
 #include "ui/skin/focusoutline.h"
 #include "ui/skin/frameborder.h"
@@ -20,19 +19,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+
+#include <utility>
 
 namespace {
 
 constexpr int DialogTimerMs = 400;
 constexpr int UnrollStepMs = 6;
-constexpr int TrayIconSoundEvent = 12;
-
-const QString MarkProperty = QStringLiteral("tag");
-
 QWidget *plainWidget(QWidget *parent, const char *name, QSize size)
 {
     auto *widget = new QWidget(parent);
@@ -92,15 +88,17 @@ void colourScrollBar(QScrollBar *bar)
 } // namespace
 
 Form1::Form1(const Skin &skin, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_skin(skin), m_drag(*this),
-      m_isBusy([] { return false; })
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_skin(skin),
+      m_frame(*this, m_options, m_mainButtonHeld), m_isBusy([] { return false; })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillbox"));
     setWindowIcon(skin.programIcon());
-    setMouseTracking(true);
-    m_highlighter = new ButtonHighlighter(m_mainButtonHeld, this);
     buildControls();
+    connect(&m_frame, &FramelessWindow::backgroundReleased, this, [this](Qt::MouseButton button, QPoint at) {
+        if (button == Qt::RightButton)
+            showBackgroundMenu(at);
+    });
     m_dialogTimer.setSingleShot(true);
     m_dialogTimer.setInterval(DialogTimerMs);
     connect(&m_dialogTimer, &QTimer::timeout, this, &Form1::unrollDialog);
@@ -132,7 +130,7 @@ void Form1::buildControls()
     wireSecondaryClicks();
 }
 
-PictureButton *Form1::mainButton(QWidget *parent, const char *name, SkinButton art, int code,
+PictureButton *Form1::mainButton(QWidget *parent, const char *name, SkinButton art,
                                  const QString &accessibleName, const QString &description)
 {
     auto *button = new PictureButton(parent);
@@ -141,7 +139,7 @@ PictureButton *Form1::mainButton(QWidget *parent, const char *name, SkinButton a
     button->resize(Skin::buttonSize(art));
     button->setAccessibleName(accessibleName);
     button->setAccessibleDescription(description);
-    m_highlighter->addButton(code, button);
+    m_frame.addButton(art, button);
     return button;
 }
 
@@ -166,37 +164,35 @@ void Form1::buildSideColumn()
 {
     Form1Controls &c = m_controls;
     c.bt_show = plainWidget(this, "bt_show", {150, 30});
-    c.bt_view = mainButton(c.bt_show, "bt_view", SkinButton::View, ViewCode, tr("View notes"),
-                           tr("Shows the notes again"));
-    c.bt_hide = mainButton(c.bt_show, "bt_hide", SkinButton::Hide, HideCode, tr("Hide notes"),
+    c.bt_view =
+        mainButton(c.bt_show, "bt_view", SkinButton::View, tr("View notes"), tr("Shows the notes again"));
+    c.bt_hide = mainButton(c.bt_show, "bt_hide", SkinButton::Hide, tr("Hide notes"),
                            tr("Covers the notes and plays an animation"));
     c.bt_view->hide();
-    c.bt_op = mainButton(this, "bt_op", SkinButton::Op, OpCode, tr("Options"),
+    c.bt_op = mainButton(this, "bt_op", SkinButton::Op, tr("Options"),
                          tr("Opens the options; right click opens the desktop settings"));
-    c.bt_help = mainButton(this, "bt_help", SkinButton::Help, HelpCode, tr("Help"),
+    c.bt_help = mainButton(this, "bt_help", SkinButton::Help, tr("Help"),
                            tr("Shows the quick help; right click opens your home folder"));
-    c.bt_about = mainButton(this, "bt_about", SkinButton::About, AboutCode, tr("About"),
+    c.bt_about = mainButton(this, "bt_about", SkinButton::About, tr("About"),
                             tr("Shows the about text; right click opens the desktop folder"));
-    c.bt_about->setProperty("tag", QStringLiteral("0"));
-    c.bt_date = mainButton(this, "bt_date", SkinButton::Date, DateCode, tr("Date display"),
+    c.bt_date = mainButton(this, "bt_date", SkinButton::Date, tr("Date display"),
                            tr("Steps the date display to its next mode"));
     c.tdate_holder = plainWidget(this, "tdate_holder", {121, 30});
     c.bt_date->raise();
-    c.bt_min = mainButton(this, "bt_min", SkinButton::Min, MinCode, tr("Minimize"),
+    c.bt_min = mainButton(this, "bt_min", SkinButton::Min, tr("Minimize"),
                           tr("Minimizes the window; right click starts the screen saver"));
-    c.bt_end = mainButton(this, "bt_end", SkinButton::End, EndCode, tr("Exit"), tr("Closes the program"));
+    c.bt_end = mainButton(this, "bt_end", SkinButton::End, tr("Exit"), tr("Closes the program"));
 }
 
 void Form1::buildNoteArea()
 {
     Form1Controls &c = m_controls;
     c.panel1 = plainWidget(this, "panel1", {90, 105});
-    c.bt_add =
-        mainButton(c.panel1, "bt_add", SkinButton::Add, AddCode, tr("Add note"), tr("Adds a new note"));
-    c.bt_edit = mainButton(c.panel1, "bt_edit", SkinButton::Edit, EditCode, tr("Edit note"),
-                           tr("Edits the selected note"));
-    c.bt_del = mainButton(c.panel1, "bt_del", SkinButton::Del, DelCode, tr("Delete note"),
-                          tr("Deletes the selected note"));
+    c.bt_add = mainButton(c.panel1, "bt_add", SkinButton::Add, tr("Add note"), tr("Adds a new note"));
+    c.bt_edit =
+        mainButton(c.panel1, "bt_edit", SkinButton::Edit, tr("Edit note"), tr("Edits the selected note"));
+    c.bt_del =
+        mainButton(c.panel1, "bt_del", SkinButton::Del, tr("Delete note"), tr("Deletes the selected note"));
     c.Image2 = picture(c.panel1, "Image2", m_skin.picture(SkinPicture::PanelStrip));
     c.Image2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -213,9 +209,9 @@ void Form1::buildNoteArea()
     c.bt_sub = picture(c.panel2, "bt_sub", m_skin.picture(SkinPicture::Sub));
     c.bt_sub->setEnabled(false);
     c.bt_sub->hide();
-    c.bt_lock = mainButton(c.panel2, "bt_lock", SkinButton::Lock, LockCode, tr("Lock note"),
+    c.bt_lock = mainButton(c.panel2, "bt_lock", SkinButton::Lock, tr("Lock note"),
                            tr("Locks, unlocks or changes the password of the selected note"));
-    c.bt_print = mainButton(c.panel2, "bt_print", SkinButton::Print, PrintCode, tr("Print note"),
+    c.bt_print = mainButton(c.panel2, "bt_print", SkinButton::Print, tr("Print note"),
                             tr("Prints the selected note on the default printer"));
 
     c.List1 = new NoteList(this);
@@ -247,9 +243,9 @@ void Form1::buildNoteArea()
     for (QWidget *message : {c.msg_del, c.msg_max, c.msg_select})
         message->hide();
 
-    c.bt_ok = mainButton(this, "bt_ok", SkinButton::Ok, OkCode, tr("OK"), tr("Confirms"));
-    c.bt_cancel = mainButton(this, "bt_cancel", SkinButton::Cancel, CancelCode, tr("Cancel"),
-                             tr("Goes back without a change"));
+    c.bt_ok = mainButton(this, "bt_ok", SkinButton::Ok, tr("OK"), tr("Confirms"));
+    c.bt_cancel =
+        mainButton(this, "bt_cancel", SkinButton::Cancel, tr("Cancel"), tr("Goes back without a change"));
     c.bt_ok->hide();
     c.bt_cancel->hide();
 
@@ -282,23 +278,16 @@ void Form1::buildNoteArea()
          std::initializer_list<QWidget *>{c.List1, c.Text1, c.Text2, c.panel1, c.panel2, c.corner1, c.corner2,
                                           c.h_bar1, c.h_bar2, c.msg_del, c.msg_select, c.bt_sub, c.bt_content,
                                           c.op_screen_frame, c.op_font_frame, c.op_date_frame})
-        m_highlighter->resetOnMouseMove(control);
+        m_frame.resetOnMouseMove(control);
 }
 
 void Form1::wireTitleEmblem()
 {
     // The emblem and the title word move the window as the background does; their clicks are their own.
-    for (PictureButton *title : {m_controls.title0, m_controls.title1}) {
-        connect(title, &PictureButton::mouseDown, this, [this, title](Qt::MouseButton, QPoint position) {
-            m_drag.press(title->mapToGlobal(position), m_options.dragBackground);
-        });
-        connect(title, &PictureButton::mouseMove, this,
-                [this, title](QPoint position) { backgroundMove(title->mapToGlobal(position)); });
-    }
+    m_frame.addDragHandle(m_controls.title0);
+    m_frame.addDragHandle(m_controls.title1);
     PictureButton *emblem = m_controls.title0;
-    connect(m_controls.title1, &PictureButton::mouseUp, this, [this] { m_drag.release(); });
     connect(emblem, &PictureButton::mouseUp, this, [this, emblem](Qt::MouseButton button, QPoint position) {
-        m_drag.release();
         if (button == Qt::RightButton)
             showTitleMenu(emblem->mapToGlobal(position));
     });
@@ -311,62 +300,15 @@ void Form1::wireTitleEmblem()
 void Form1::wireSecondaryClicks()
 {
     const Form1Controls &c = m_controls;
-    PictureButton *markHolder = c.bt_about;
     for (PictureButton *button : {c.bt_op, c.bt_min, c.bt_help, c.bt_about, c.bt_content}) {
-        connect(button, &PictureButton::mouseUp, this, [markHolder](Qt::MouseButton released, QPoint) {
-            markHolder->setProperty("tag",
-                                    released == Qt::RightButton ? QStringLiteral("1") : QStringLiteral("0"));
+        connect(button, &PictureButton::mouseUp, this, [this](Qt::MouseButton released, QPoint) {
+            m_secondaryClickMark = released == Qt::RightButton;
         });
-        button->setSecondaryClickRule([markHolder] {
-            if (markHolder->property("tag").toString() != QLatin1String("1"))
-                return false;
-            markHolder->setProperty("tag", QStringLiteral("0"));
-            return true;
-        });
+        button->setSecondaryClickRule([this] { return std::exchange(m_secondaryClickMark, false); });
     }
 }
 
-// ---- Picture buttons ---------------------------------------------------------------------------
-
-void Form1::highlightButton(int code)
-{
-    m_highlighter->highlight(code);
-}
-
-QString Form1::secondaryClickMark() const
-{
-    return m_controls.bt_about->property("tag").toString();
-}
-
-void Form1::resetButtonsOnMouseMove(QWidget *control)
-{
-    m_highlighter->resetOnMouseMove(control);
-}
-
-// ---- Background: dragging and the pop-up menus ------------------------------------------------
-
-void Form1::mousePressEvent(QMouseEvent *event)
-{
-    m_drag.press(event->globalPosition().toPoint(), m_options.dragBackground);
-}
-
-void Form1::mouseMoveEvent(QMouseEvent *event)
-{
-    backgroundMove(event->globalPosition().toPoint());
-}
-
-void Form1::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_drag.release();
-    if (event->button() == Qt::RightButton)
-        showBackgroundMenu(event->globalPosition().toPoint());
-}
-
-void Form1::backgroundMove(QPoint globalPosition)
-{
-    if (!m_drag.move(globalPosition, m_options.dragBackground))
-        highlightButton(0);
-}
+// ---- Background: the pop-up menus -------------------------------------------------------------
 
 // The items of the window's own menus act once the menu has closed and its event has returned: the
 // menu deletes itself on closing, and an item may wait with events.
@@ -483,7 +425,7 @@ void Form1::layoutMainWindow(const LayoutRequest &request)
 
     Q_EMIT layoutStateReset();
     m_mainButtonHeld = false;
-    highlightButton(0);
+    resetButtonFaces();
     fillBackground(m_controls.tdate_holder, Qt::black);
     Q_EMIT dateStripUpdateRequested();
 }
@@ -633,7 +575,7 @@ void Form1::focusFrontWindow()
         show();
         activateWindow();
         raise();
-        highlightButton(0);
+        resetButtonFaces();
     } else {
         QList<DialogFrame *> dialogs;
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -653,5 +595,5 @@ void Form1::focusFrontWindow()
             }
         }
     }
-    Q_EMIT soundEventRequested(TrayIconSoundEvent);
+    Q_EMIT soundEventRequested(SoundEvent::TrayIcon);
 }

@@ -3,9 +3,10 @@
 #include "core/layout/layoutmarks.h"
 #include "core/layout/mainlayout.h"
 #include "core/layout/twipsscale.h"
+#include "core/sound/soundevent.h"
+#include "ui/skin/framelesswindow.h"
 #include "ui/skin/frameoptions.h"
 #include "ui/skin/skin.h"
-#include "ui/skin/windowdrag.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -14,7 +15,6 @@
 
 #include <functional>
 
-class ButtonHighlighter;
 class DialogFrame;
 class PictureButton;
 class QGroupBox;
@@ -58,26 +58,6 @@ class Form1 final : public QWidget
     Q_DISABLE_COPY_MOVE(Form1)
 
 public:
-    // Button codes of the fifteen three-face buttons; a button's sunk code is 600 more.
-    enum ButtonCode
-    {
-        EndCode = 1,
-        MinCode = 2,
-        OpCode = 3,
-        DateCode = 4,
-        ViewCode = 11,
-        HideCode = 12,
-        AboutCode = 13,
-        HelpCode = 14,
-        AddCode = 31,
-        EditCode = 32,
-        DelCode = 33,
-        LockCode = 38,
-        PrintCode = 39,
-        OkCode = 41,
-        CancelCode = 42,
-    };
-
     struct LayoutRequest
     {
         bool fullScreen = false;
@@ -94,16 +74,17 @@ public:
     // The window's left and top in twips, as the settings keep them.
     QPoint positionTwips() const;
 
-    // Picture buttons.
-    void highlightButton(int code);
-    bool mainButtonHeld() const { return m_mainButtonHeld; }
-    void setMainButtonHeld(bool held) { m_mainButtonHeld = held; }
-    // "1" when the last release on bt_op, bt_min, bt_help, bt_about or bt_content was a right-button
-    // release not yet taken by a click, else "0"; kept as bt_about's "tag" property.
-    QString secondaryClickMark() const;
+    // Picture buttons, known by the art they wear.
+    void highlightButton(SkinButton button, ButtonFace face) { m_frame.highlight(button, face); }
+    void resetButtonFaces() { m_frame.resetButtonFaces(); }
+    bool mainButtonHeld() const { return m_frame.buttonHeld(); }
+    void setMainButtonHeld(bool held) { m_frame.setButtonHeld(held); }
+    // Set when the last release on bt_op, bt_min, bt_help, bt_about or bt_content was a right-button
+    // release not yet taken by a click.
+    bool secondaryClickMark() const { return m_secondaryClickMark; }
     // Mouse moves over the control reset every button to its normal face (for controls of the
     // panels built elsewhere, such as about1 and the options panel's controls).
-    void resetButtonsOnMouseMove(QWidget *control);
+    void resetButtonsOnMouseMove(QWidget *control) { m_frame.resetOnMouseMove(control); }
 
     // The date strip and the hide-mode drawing area are built by their own subsystems and take the
     // places of the window's placeholders before the layout runs.
@@ -142,7 +123,7 @@ Q_SIGNALS:
     // "Window Border" of the background menu inverted the border option.
     void borderToggled(bool borderOn);
     // A sound event to play (the tray's event when the front window is focused).
-    void soundEventRequested(int soundEvent);
+    void soundEventRequested(SoundEvent event);
     // The layout's reset of the note area's state: no pending action, the notes panel, not busy,
     // notes not hidden, the date strip to be redrawn in full.
     void layoutStateReset();
@@ -150,9 +131,6 @@ Q_SIGNALS:
     void dateStripUpdateRequested();
 
 private:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
     void buildControls();
@@ -161,11 +139,10 @@ private:
     void buildNoteArea();
     void wireTitleEmblem();
     void wireSecondaryClicks();
-    PictureButton *mainButton(QWidget *parent, const char *name, SkinButton art, int code,
+    PictureButton *mainButton(QWidget *parent, const char *name, SkinButton art,
                               const QString &accessibleName, const QString &description);
     void applyLayout(const MainLayout &layout);
     void paintMainColours();
-    void backgroundMove(QPoint globalPosition);
     void showBackgroundMenu(QPoint globalPosition);
     void showTitleMenu(QPoint globalPosition);
     void toggleBorder();
@@ -174,9 +151,9 @@ private:
     const Skin &m_skin;
     FrameOptions m_options;
     Form1Controls m_controls{};
-    ButtonHighlighter *m_highlighter = nullptr;
     bool m_mainButtonHeld = false;
-    WindowDrag m_drag;
+    FramelessWindow m_frame;
+    bool m_secondaryClickMark = false;
     MainLayout m_layout;
     LayoutMarks m_marks;
     bool m_fullScreen = false;

@@ -71,9 +71,9 @@ HideModeHooks HideMode::windowHooks()
         c.bt_hide->setVisible(!hidden);
         c.bt_view->setVisible(hidden);
     };
-    hooks.openPanel = [this](int action) {
+    hooks.openPanel = [this](PanelMode panel) {
         if (m_openPanel)
-            m_openPanel(action);
+            m_openPanel(panel);
     };
     return hooks;
 }

@@ -62,8 +62,8 @@ public:
     // settings ask for them.
     void startWithWindow(bool hideAtStart);
 
-    // Opens the side panel that leaving the animation was for: 2 options, 3 quick help, 4 about.
-    void setOpenPanelHook(std::function<void(int action)> open) { m_openPanel = std::move(open); }
+    // Opens the side panel that leaving the animation was for.
+    void setOpenPanelHook(std::function<void(PanelMode panel)> open) { m_openPanel = std::move(open); }
 
     HideModeDriver &driver() { return m_driver; }
     HideCanvas &canvas() { return *m_canvas; }
@@ -78,5 +78,5 @@ private:
     AnimationPlayer m_player;
     HideModeDriver m_driver;
     TitleScan m_scan;
-    std::function<void(int action)> m_openPanel;
+    std::function<void(PanelMode panel)> m_openPanel;
 };

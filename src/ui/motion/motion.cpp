@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int SlideStepPauseMs = 10;
@@ -38,6 +40,11 @@ bool Motion::animationOn() const
     return m_checks.animationOn && m_checks.animationOn();
 }
 
+bool Motion::notesHidden() const
+{
+    return m_checks.notesHidden && m_checks.notesHidden();
+}
+
 void Motion::pause(int ms) const
 {
     QCoreApplication::processEvents();
@@ -61,13 +68,24 @@ void Motion::slideControl(QWidget *control, int left, int top, int stepTwips) co
     moveTwips(control, left, top);
 }
 
-void Motion::enableMainButtons(bool flag)
+std::array<QWidget *, 14> Motion::mainButtons() const
 {
     const Form1Controls &c = m_form.controls();
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             c.bt_add, c.bt_edit, c.bt_del, c.bt_lock, c.bt_print, c.bt_hide, c.bt_view, c.bt_op, c.bt_help,
-             c.bt_about, c.bt_date, c.tdate_holder, c.bt_min, c.bt_end})
+    return {c.bt_add, c.bt_edit, c.bt_del,   c.bt_lock, c.bt_print,     c.bt_hide, c.bt_view,
+            c.bt_op,  c.bt_help, c.bt_about, c.bt_date, c.tdate_holder, c.bt_min,  c.bt_end};
+}
+
+void Motion::enableMainButtons(bool flag)
+{
+    m_mainButtonsEnabled = flag;
+    for (QWidget *control : mainButtons())
         control->setEnabled(flag);
+}
+
+bool Motion::holdsDisabled(const QWidget *control) const
+{
+    const auto buttons = mainButtons();
+    return !m_mainButtonsEnabled && std::find(buttons.cbegin(), buttons.cend(), control) != buttons.cend();
 }
 
 void Motion::setInteractive(bool flag)
@@ -96,7 +114,7 @@ void Motion::saveNoteAreaVisibility()
 
 void Motion::stashNoteArea()
 {
-    if (!(m_checks.notesHidden && m_checks.notesHidden()))
+    if (!notesHidden())
         saveNoteAreaVisibility();
     const Form1Controls &c = m_form.controls();
     for (QWidget *control : std::initializer_list<QWidget *>{c.Text1, c.Text2, c.List1, c.bt_ok, c.bt_cancel,
@@ -113,7 +131,7 @@ void Motion::stashNoteArea()
 
 void Motion::restoreNoteArea()
 {
-    if (m_checks.notesHidden && m_checks.notesHidden())
+    if (notesHidden())
         return;
     const auto controls = noteAreaControls();
     const auto giveBack = [&](std::initializer_list<int> indexes) {

@@ -39,6 +39,7 @@ public:
     void setNotesHiddenCheck(std::function<bool()> check) { m_checks.notesHidden = std::move(check); }
 
     bool animationOn() const;
+    bool notesHidden() const;
     // Lets pending events run; then, only with animation on, waits ms milliseconds in a local event
     // loop, so the window keeps answering.
     void pause(int ms) const;
@@ -48,6 +49,8 @@ public:
 
     // Enabled of the fourteen side and panel controls; OK, Cancel and bt_content are left alone.
     void enableMainButtons(bool flag);
+    // The control is one of those enableMainButtons(false) holds disabled, and the hold is on.
+    bool holdsDisabled(const QWidget *control) const;
     // The pointer (hourglass while not interactive), enableMainButtons and Busy together.
     void setInteractive(bool flag);
 
@@ -75,9 +78,11 @@ public:
 
 private:
     std::array<QWidget *, NoteAreaVisibility::ControlCount> noteAreaControls() const;
+    std::array<QWidget *, 14> mainButtons() const;
 
     Form1 &m_form;
     NoteAreaState &m_state;
     Checks m_checks;
     NoteAreaVisibility m_visibility;
+    bool m_mainButtonsEnabled = true;
 };

@@ -2,6 +2,7 @@
 
 #include "core/seams/randomsource.h"
 #include "core/workflow/noteactions.h"
+#include "core/workflow/noteareamode.h"
 #include "ui/forms/form1.h"
 #include "ui/motion/motion.h"
 #include "ui/skin/picturebutton.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int WaveMs = 300;
 constexpr int BarStepTwips = 120;
-constexpr int ContentButtonEditTop = 750;
-constexpr int SubjectPictureTop = 60;
 constexpr int SubjectSlideStep = 430;
 constexpr int LeaveStep = 600;
 constexpr int EntranceOffsetPixels = 40;
@@ -182,18 +181,49 @@ void NoteAreaTransitions::slideLowerBar(int fromTop, int toTop)
     }
 }
 
+void NoteAreaTransitions::applyMode(PendingAction mode)
+{
+    const NoteAreaLook look = noteAreaLook(mode);
+    const Form1 &form = m_motion.form();
+    for (const NoteAreaControlLook &shown : look.controls) {
+        auto *control = form.findChild<QWidget *>(shown.objectName);
+        if (!m_motion.notesHidden())
+            control->setVisible(shown.visible);
+        if (shown.visible)
+            control->setEnabled(shown.enabled && !m_motion.holdsDisabled(control));
+        if (auto *box = qobject_cast<QPlainTextEdit *>(control))
+            box->setReadOnly(shown.readOnly);
+        else if (auto *line = qobject_cast<QLineEdit *>(control))
+            line->setReadOnly(shown.readOnly);
+    }
+    QWidget *content = form.controls().bt_content;
+    m_motion.moveTwips(content, m_motion.geometryTwips(content).left(), look.contentButtonTopTwips);
+}
+
+QList<QWidget *> NoteAreaTransitions::disabledForDeleteConfirm() const
+{
+    QList<QWidget *> controls;
+    for (const NoteAreaControlLook &shown : noteAreaLook(PendingAction::DeleteConfirm).controls) {
+        if (shown.visible && !shown.enabled)
+            controls.append(m_motion.form().findChild<QWidget *>(shown.objectName));
+    }
+    return controls;
+}
+
 void NoteAreaTransitions::openEditorLayout()
 {
     const Form1Controls &c = m_motion.form().controls();
     const LayoutMarks &marks = m_motion.form().layoutMarks();
+    const NoteAreaLook editor = noteAreaLook(PendingAction::Editing);
     c.Text1->setReadOnly(true);
     hideAll({c.bt_cancel, c.bt_ok, c.bt_print, c.bt_lock, c.msg_select});
     m_motion.pause(WaveMs);
     c.List1->hide();
     m_motion.pause(WaveMs);
     hideAll({c.panel1, c.corner1, c.h_bar1, c.bt_content});
-    m_motion.moveTwips(c.bt_content, m_motion.geometryTwips(c.bt_content).left(), ContentButtonEditTop);
-    m_motion.moveTwips(c.bt_sub, m_motion.geometryTwips(c.bt_sub).left(), SubjectPictureTop);
+    m_motion.moveTwips(c.bt_content, m_motion.geometryTwips(c.bt_content).left(),
+                       editor.contentButtonTopTwips);
+    m_motion.moveTwips(c.bt_sub, m_motion.geometryTwips(c.bt_sub).left(), editor.subjectPictureTopTwips);
     m_motion.pause(WaveMs);
 
     m_motion.moveTwips(c.corner2, m_motion.geometryTwips(c.corner2).left(), marks.lowerBarTop);
@@ -207,7 +237,7 @@ void NoteAreaTransitions::openEditorLayout()
     m_motion.setGeometryTwips(c.panel2, panel);
 
     QRect content = m_motion.geometryTwips(c.Text1);
-    content.moveTop(panel.top() + ContentButtonEditTop);
+    content.moveTop(panel.top() + editor.contentButtonTopTwips);
     content.setHeight(marks.okTop - content.top() - m_motion.pixelsToTwipsY(4));
     m_motion.setGeometryTwips(c.Text1, content);
     c.Text1->show();
@@ -221,8 +251,7 @@ void NoteAreaTransitions::openEditorLayout()
     showAll({c.bt_sub, c.bt_content});
     bringInOkCancel();
     m_motion.state().editDirty = false;
-    c.Text1->setReadOnly(false);
-    c.Text2->setReadOnly(false);
+    applyMode(PendingAction::Editing);
 }
 
 void NoteAreaTransitions::settleEditorFocus()
@@ -279,8 +308,7 @@ void NoteAreaTransitions::closeEditorLayout()
     panel.setHeight(marks.lowerPanelHeight);
     m_motion.setGeometryTwips(c.panel2, panel);
 
-    m_motion.moveTwips(c.bt_content, m_motion.geometryTwips(c.bt_content).left(), 0);
-    showAll({c.panel1, c.corner1, c.h_bar1, c.List1, c.bt_content, c.bt_lock, c.bt_print, c.Text1});
+    applyMode(PendingAction::None);
     QCoreApplication::processEvents();
 }
 
@@ -292,20 +320,18 @@ void NoteAreaTransitions::openDeleteConfirm()
     QRect content = m_motion.geometryTwips(c.Text1);
     content.setHeight(m_motion.form().layoutMarks().confirmContentHeight);
     m_motion.setGeometryTwips(c.Text1, content);
-    for (QWidget *control : std::initializer_list<QWidget *>{c.Text1, c.List1, c.bt_add, c.bt_edit, c.bt_del,
-                                                             c.bt_lock, c.bt_print})
+    for (QWidget *control : disabledForDeleteConfirm())
         control->setEnabled(false);
     m_motion.pause(WaveMs);
     c.msg_del->show();
     m_motion.pause(200);
     bringInOkCancel();
+    applyMode(PendingAction::DeleteConfirm);
 }
 
 void NoteAreaTransitions::enableAfterDeleteConfirm()
 {
-    const Form1Controls &c = m_motion.form().controls();
-    for (QWidget *control : std::initializer_list<QWidget *>{c.Text1, c.List1, c.bt_add, c.bt_edit, c.bt_del,
-                                                             c.bt_lock, c.bt_print})
+    for (QWidget *control : disabledForDeleteConfirm())
         control->setEnabled(true);
 }
 
@@ -322,4 +348,5 @@ void NoteAreaTransitions::closeDeleteConfirm()
     content.setHeight(m_motion.form().layoutMarks().contentHeight);
     m_motion.setGeometryTwips(c.Text1, content);
     m_motion.setInteractive(true);
+    applyMode(PendingAction::None);
 }

@@ -44,7 +44,7 @@ SidePanels::SidePanels(Form1 &form, Motion &motion, NoteAreaTransitions &transit
         connect(button, &PictureButton::clicked, this, [this, mode = mode] { panelButtonClicked(mode); });
 
     HideModeDriver &hide = hideMode.driver();
-    hideMode.setOpenPanelHook([this](int action) { openPanel(PanelMode(action - 1)); });
+    hideMode.setOpenPanelHook([this](PanelMode panel) { openPanel(panel); });
     m_motion.setClosedHook([&hide] {
         if (hide.notesHidden())
             hide.runHideAnimation();

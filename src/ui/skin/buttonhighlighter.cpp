@@ -7,14 +7,14 @@
 
 ButtonHighlighter::ButtonHighlighter(bool &heldFlag, QObject *parent) : QObject(parent), m_held(heldFlag) {}
 
-void ButtonHighlighter::addButton(int code, PictureButton *button)
+void ButtonHighlighter::addButton(SkinButton art, PictureButton *button)
 {
-    m_buttons.append({code, button});
-    connect(button, &PictureButton::mouseDown, this, [this, code] {
+    m_buttons.append({art, button});
+    connect(button, &PictureButton::mouseDown, this, [this, art] {
         m_held = true;
-        highlight(SunkOffset + code);
+        highlight(art, ButtonFace::Sunk);
     });
-    connect(button, &PictureButton::mouseMove, this, [this, code] { highlight(code); });
+    connect(button, &PictureButton::mouseMove, this, [this, art] { highlight(art, ButtonFace::Lit); });
     connect(button, &PictureButton::mouseUp, this, [this] { m_held = false; });
 }
 
@@ -31,21 +31,33 @@ void ButtonHighlighter::resetOnMouseMove(QWidget *control)
     }
 }
 
-void ButtonHighlighter::highlight(int code)
+void ButtonHighlighter::highlight(SkinButton art, ButtonFace face)
 {
-    for (const Entry &entry : std::as_const(m_buttons)) {
-        if (code == SunkOffset + entry.code)
-            entry.button->showFace(ButtonFace::Sunk);
+    if (face == ButtonFace::Sunk) {
+        for (const Entry &entry : std::as_const(m_buttons)) {
+            if (entry.art == art)
+                entry.button->showFace(ButtonFace::Sunk);
+        }
     }
+    lightOnly(face == ButtonFace::Lit ? std::optional(art) : std::nullopt);
+}
+
+void ButtonHighlighter::reset()
+{
+    lightOnly(std::nullopt);
+}
+
+void ButtonHighlighter::lightOnly(std::optional<SkinButton> lit)
+{
     if (m_held)
         return;
     for (const Entry &entry : std::as_const(m_buttons))
-        entry.button->showFace(entry.code == code ? ButtonFace::Lit : ButtonFace::Normal);
+        entry.button->showFace(entry.art == lit ? ButtonFace::Lit : ButtonFace::Normal);
 }
 
 bool ButtonHighlighter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove)
-        highlight(0);
+        reset();
     return QObject::eventFilter(watched, event);
 }

@@ -1,41 +1,48 @@
 #pragma once
 
+#include "ui/skin/skin.h"
+
 #include <QList>
 #include <QObject>
+
+#include <optional>
 
 class PictureButton;
 class QWidget;
 
-// Swaps the faces of one window's set of picture buttons. Each button has a code; its sunk code is
-// 600 more. While a button is held (the flag passed in, which may be shared by several windows),
-// the held button stays sunk and no other face changes.
+// Swaps the faces of one window's set of picture buttons, each known by the art it wears. While a
+// button is held (the flag passed in, which may be shared by several windows), the held button stays
+// sunk and no other face changes.
 class ButtonHighlighter final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ButtonHighlighter)
 
 public:
-    static constexpr int SunkOffset = 600;
-
-    ButtonHighlighter(bool &heldFlag, QObject *parent = nullptr);
+    explicit ButtonHighlighter(bool &heldFlag, QObject *parent = nullptr);
 
     // Registers a button and drives it: mouse-down holds and sinks it, a move lights it, mouse-up
     // lets go of the hold.
-    void addButton(int code, PictureButton *button);
-    // Mouse moves over the control put every button back to normal (code 0). The control stops
-    // passing its mouse events on to the window behind it.
+    void addButton(SkinButton art, PictureButton *button);
+    // Mouse moves over the control put every button back to normal. The control stops passing its
+    // mouse events on to the window behind it.
     void resetOnMouseMove(QWidget *control);
 
-    void highlight(int code);
+    // A sunk face always shows. Unless a button is held, a lit face lights its button and every
+    // other button, a sunk one included, goes back to normal; a normal face resets them all.
+    void highlight(SkinButton art, ButtonFace face);
+    // Every button back to normal, unless one is held.
+    void reset();
     bool held() const { return m_held; }
     void setHeld(bool held) { m_held = held; }
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void lightOnly(std::optional<SkinButton> lit);
 
     struct Entry
     {
-        int code;
+        SkinButton art;
         PictureButton *button;
     };
     bool &m_held;

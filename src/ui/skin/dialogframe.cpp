@@ -1,7 +1,6 @@
 #include "ui/skin/dialogframe.h"
 
 #include "core/layout/twipsscale.h"
-#include "ui/skin/buttonhighlighter.h"
 #include "ui/skin/focusoutline.h"
 #include "ui/skin/frameborder.h"
 #include "ui/skin/frameoptions.h"
@@ -43,8 +42,8 @@ constexpr int TitleHeight = 30;
 bool DialogFrame::s_dialogButtonHeld = false;
 
 DialogFrame::DialogFrame(DialogKind kind, const Skin &skin, const FrameOptions &options, QWidget *opener)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), m_kind(kind), m_skin(skin), m_options(options),
-      m_drag(*this), m_opener(opener ? opener->window() : nullptr)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), m_kind(kind), m_skin(skin),
+      m_frame(*this, options, s_dialogButtonHeld), m_opener(opener ? opener->window() : nullptr)
 {
     if (m_opener && m_opener->windowHandle()) {
         create();
@@ -53,7 +52,6 @@ DialogFrame::DialogFrame(DialogKind kind, const Skin &skin, const FrameOptions &
     const DialogLook &dialogLook = look(kind);
     setModal(true);
     setWindowTitle(QLatin1String(dialogLook.windowText));
-    setMouseTracking(true);
     const auto scale = TwipsScale::fromDpi(logicalDpiX(), logicalDpiY());
     resize(scale.toPixels(QRect(QPoint(), dialogLook.sizeTwips)).size());
 
@@ -65,13 +63,12 @@ DialogFrame::DialogFrame(DialogKind kind, const Skin &skin, const FrameOptions &
     setPalette(black);
     setAutoFillBackground(true);
 
-    drawFrameBorder(*this, m_options.border);
+    drawFrameBorder(*this, options.border);
     s_dialogButtonHeld = false;
-    m_highlighter = new ButtonHighlighter(s_dialogButtonHeld, this);
     buildTitle(skin);
     buildButtons(skin);
     placeDialogButtons(72);
-    highlightDialogButton(0);
+    m_frame.resetButtonFaces();
     // Key preview: the dialog sees every key before the control that has the focus.
     qApp->installEventFilter(this);
 }
@@ -87,12 +84,7 @@ void DialogFrame::buildTitle(const Skin &skin)
     emblem->setObjectName(QStringLiteral("title_0"));
     emblem->setPicture(skin.picture(SkinPicture::TitleEmblem));
     emblem->setGeometry(QRect(QPoint(8, TitleTop), Skin::pictureSize(SkinPicture::TitleEmblem)));
-    connect(emblem, &PictureButton::mouseDown, this, [this, emblem](Qt::MouseButton, QPoint position) {
-        m_drag.press(emblem->mapToGlobal(position), m_options.dragBackground);
-    });
-    connect(emblem, &PictureButton::mouseMove, this,
-            [this, emblem](QPoint position) { backgroundMove(emblem->mapToGlobal(position)); });
-    connect(emblem, &PictureButton::mouseUp, this, [this] { m_drag.release(); });
+    m_frame.addDragHandle(emblem);
     connect(emblem, &PictureButton::doubleClicked, this, [this] {
         if (look(m_kind).emblemDoubleIsOk)
             requestOk();
@@ -126,7 +118,7 @@ void DialogFrame::buildButtons(const Skin &skin)
     m_ok->setFaces(skin, SkinButton::Ok);
     m_ok->setAccessibleName(tr("OK"));
     m_ok->setAccessibleDescription(tr("Confirms the dialog"));
-    m_highlighter->addButton(OkCode, m_ok);
+    m_frame.addButton(SkinButton::Ok, m_ok);
     connect(m_ok, &PictureButton::clicked, this, &DialogFrame::requestOk);
     if (m_kind == DialogKind::Note)
         return;
@@ -135,7 +127,7 @@ void DialogFrame::buildButtons(const Skin &skin)
     m_cancel->setFaces(skin, SkinButton::Cancel);
     m_cancel->setAccessibleName(tr("Cancel"));
     m_cancel->setAccessibleDescription(tr("Closes the dialog without a change"));
-    m_highlighter->addButton(CancelCode, m_cancel);
+    m_frame.addButton(SkinButton::Cancel, m_cancel);
     connect(m_cancel, &PictureButton::clicked, this, &DialogFrame::requestCancel);
 }
 
@@ -151,16 +143,6 @@ bool DialogFrame::isUnrolled() const
 {
     const auto scale = TwipsScale::fromDpi(logicalDpiX(), logicalDpiY());
     return scale.toTwipsY(height()) >= look(m_kind).unrolledHeight;
-}
-
-void DialogFrame::highlightDialogButton(int code)
-{
-    m_highlighter->highlight(code);
-}
-
-void DialogFrame::resetButtonsOnMouseMove(QWidget *control)
-{
-    m_highlighter->resetOnMouseMove(control);
 }
 
 void DialogFrame::requestOk()
@@ -182,27 +164,6 @@ void DialogFrame::done(int result)
         m_opener->setEnabled(true);
         m_opener->activateWindow();
     }
-}
-
-void DialogFrame::mousePressEvent(QMouseEvent *event)
-{
-    m_drag.press(event->globalPosition().toPoint(), m_options.dragBackground);
-}
-
-void DialogFrame::mouseMoveEvent(QMouseEvent *event)
-{
-    backgroundMove(event->globalPosition().toPoint());
-}
-
-void DialogFrame::mouseReleaseEvent(QMouseEvent *)
-{
-    m_drag.release();
-}
-
-void DialogFrame::backgroundMove(QPoint globalPosition)
-{
-    if (!m_drag.move(globalPosition, m_options.dragBackground))
-        highlightDialogButton(0);
 }
 
 bool DialogFrame::eventFilter(QObject *watched, QEvent *event)

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "ui/skin/framelesswindow.h"
 #include "ui/skin/skin.h"
-#include "ui/skin/windowdrag.h"
 
 #include <QDialog>
 #include <QPointer>
 
-class ButtonHighlighter;
 class PictureButton;
 struct FrameOptions;
 
@@ -34,9 +33,6 @@ class DialogFrame : public QDialog
     Q_DISABLE_COPY_MOVE(DialogFrame)
 
 public:
-    static constexpr int OkCode = 10;
-    static constexpr int CancelCode = 11;
-
     DialogFrame(DialogKind kind, const Skin &skin, const FrameOptions &options, QWidget *opener);
     ~DialogFrame() override;
 
@@ -46,7 +42,6 @@ public:
 
     // Shared by every dialog: a mouse button is down on one of a dialog's OK or Cancel buttons.
     static bool dialogButtonHeld() { return s_dialogButtonHeld; }
-    void highlightDialogButton(int code);
 
     PictureButton *okButton() const { return m_ok; }
     PictureButton *cancelButton() const { return m_cancel; }
@@ -54,7 +49,7 @@ public:
     void placeDialogButtons(int okTop);
     void setCaptionPicture(SkinPicture caption);
     // Mouse moves over this control reset the OK and Cancel faces; it no longer drags the window.
-    void resetButtonsOnMouseMove(QWidget *control);
+    void resetButtonsOnMouseMove(QWidget *control) { m_frame.resetOnMouseMove(control); }
     // The window that is disabled while this dialog is open and gets the input back afterwards.
     QWidget *opener() const { return m_opener; }
 
@@ -69,13 +64,9 @@ Q_SIGNALS:
     void unrolled();
 
 private:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     bool handleKey(const QKeyEvent &key);
-    void backgroundMove(QPoint globalPosition);
     void buildTitle(const Skin &skin);
     void buildButtons(const Skin &skin);
 
@@ -83,9 +74,7 @@ private:
 
     DialogKind m_kind;
     const Skin &m_skin;
-    const FrameOptions &m_options;
-    WindowDrag m_drag;
-    ButtonHighlighter *m_highlighter = nullptr;
+    FramelessWindow m_frame;
     PictureButton *m_ok = nullptr;
     PictureButton *m_cancel = nullptr;
     PictureButton *m_caption = nullptr;

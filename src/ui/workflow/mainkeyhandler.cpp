@@ -154,7 +154,7 @@ void MainKeyHandler::keyDown(int key, Qt::KeyboardModifiers modifiers)
         if (const auto hook = m_hooks.find(action); !waits && hook != m_hooks.end() && hook->second)
             hook->second();
     }
-    m_form.highlightButton(0);
+    m_form.resetButtonFaces();
 }
 
 void MainKeyHandler::openManual()
@@ -201,7 +201,7 @@ bool MainKeyHandler::eventFilter(QObject *watched, QEvent *event)
         manual ? KeyAction::None : mainWindowKeyAction(key->key(), key->modifiers(), keyState());
     const QPointer<QWidget> receiver = QApplication::focusWidget();
     if (!manual && action == KeyAction::None) {
-        m_form.highlightButton(0);
+        m_form.resetButtonFaces();
         if (!isCommand(*key))
             return false;
         if (receiver)

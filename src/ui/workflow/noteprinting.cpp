@@ -41,7 +41,7 @@ void NotePrinting::Print()
     m_sounds.playSoundEvent(SoundEvent::PrintNote);
     const int note = m_form.controls().List1->currentRow() + 1;
     if (note < 1 || note > m_store.collection().count()) {
-        m_workflow.ShowNoteMessage(2);
+        m_workflow.ShowNoteMessage(NoteMessage::SelectNote);
         return;
     }
     m_workflow.ClearNoteMessages();

@@ -175,11 +175,12 @@ void NoteWorkflow::doubleClickList()
     Edit();
 }
 
-void NoteWorkflow::ShowNoteMessage(int k)
+void NoteWorkflow::ShowNoteMessage(NoteMessage message)
 {
     const Form1Controls &c = m_form.controls();
-    PictureButton *wanted = k == 1 ? c.msg_max : c.msg_select;
-    PictureButton *other = k == 1 ? c.msg_select : c.msg_max;
+    const bool limit = message == NoteMessage::NotesLimit;
+    PictureButton *wanted = limit ? c.msg_max : c.msg_select;
+    PictureButton *other = limit ? c.msg_select : c.msg_max;
     c.Text1->hide();
     if (wanted->isVisible()) {
         wanted->hide();
@@ -202,7 +203,7 @@ void NoteWorkflow::Add()
     state().busy = true;
     m_sounds.playSoundEvent(SoundEvent::AddNote);
     if (decideAdd(m_store.collection()).outcome == NoteActionOutcome::ShowLimitMessage) {
-        ShowNoteMessage(1);
+        ShowNoteMessage(NoteMessage::NotesLimit);
     } else {
         const Form1Controls &c = m_form.controls();
         ClearNoteMessages();
@@ -221,7 +222,7 @@ void NoteWorkflow::Edit()
     const int row = selectedRow();
     const NoteActionDecision decision = decideEdit(m_store.collection(), row, m_store.NoteUnlocked());
     if (decision.outcome == NoteActionOutcome::ShowSelectMessage) {
-        ShowNoteMessage(2);
+        ShowNoteMessage(NoteMessage::SelectNote);
     } else {
         ClearNoteMessages();
         const std::optional<QString> content = m_contentBox.content();
@@ -250,7 +251,7 @@ void NoteWorkflow::Delete()
     const NoteActionDecision decision =
         decideDelete(m_store.collection(), selectedRow(), m_store.NoteUnlocked(), m_settings.sort_mode);
     if (decision.outcome == NoteActionOutcome::ShowSelectMessage) {
-        ShowNoteMessage(2);
+        ShowNoteMessage(NoteMessage::SelectNote);
     } else {
         ClearNoteMessages();
         if (decision.outcome == NoteActionOutcome::Refuse) {
@@ -267,7 +268,7 @@ void NoteWorkflow::LockButton()
 {
     m_sounds.playSoundEvent(SoundEvent::LockNote);
     if (decideLock(m_store.collection(), selectedRow()).outcome == NoteActionOutcome::ShowSelectMessage) {
-        ShowNoteMessage(2);
+        ShowNoteMessage(NoteMessage::SelectNote);
         return;
     }
     ClearNoteMessages();
@@ -394,9 +395,9 @@ void NoteWorkflow::writeSettingsAfterStoreStep(const QString &title)
 }
 
 // A save that failed leaves the editor as it was, with every typed character, and says why.
-void NoteWorkflow::reopenEditorAfterFailure(int action, const QString &text)
+void NoteWorkflow::reopenEditorAfterFailure(PendingAction action, const QString &text)
 {
-    state().pendingAction = PendingAction(action);
+    state().pendingAction = action;
     lockBoxes(false);
     m_motion.setInteractive(true);
     tell(EditTitle, text);
@@ -410,7 +411,7 @@ void NoteWorkflow::saveNewNote()
     lockBoxes(true);
     const WriteResult saved = m_store.SaveNewNote(c.Text2->text(), c.Text1->toPlainText());
     if (!saved.ok) {
-        reopenEditorAfterFailure(int(PendingAction::Adding),
+        reopenEditorAfterFailure(PendingAction::Adding,
                                  QStringLiteral("The note could not be saved:\n%1").arg(saved.error));
         return;
     }
@@ -434,7 +435,7 @@ void NoteWorkflow::saveEditedNote()
     const QString content = c.Text1->toPlainText();
     const WriteResult saved = m_store.SaveEditedNote(row + 1, c.Text2->text().trimmed(), content);
     if (!saved.ok) {
-        reopenEditorAfterFailure(int(PendingAction::Editing),
+        reopenEditorAfterFailure(PendingAction::Editing,
                                  QStringLiteral("The note could not be saved:\n%1").arg(saved.error));
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/seams/messageboxes.h"
+#include "core/workflow/noteareastate.h"
 #include "ui/workflow/notecontentbox.h"
 
 #include <QList>
@@ -22,6 +23,13 @@ class NoteStore;
 class SettingsFileWriter;
 struct NoteAreaState;
 struct Settings;
+
+// The two message pictures that take the content box's place.
+enum class NoteMessage
+{
+    NotesLimit, // `msg_max`: no more notes can be added
+    SelectNote, // `msg_select`: the action needs a selected note
+};
 
 // What the note area's controls do: selecting, adding, editing and deleting notes, OK and Cancel,
 // the Lock button, the message pictures, and the keys of the two text boxes. Each action plays its
@@ -62,8 +70,8 @@ public:
     // A double click on the list: the selection without the protection pop-up, then Edit.
     void doubleClickList();
 
-    // k = 1 `msg_max`, 2 `msg_select`; the picture blinks when it already shows.
-    void ShowNoteMessage(int k);
+    // Shows the message's picture over the content box; it blinks when it already shows.
+    void ShowNoteMessage(NoteMessage message);
     void ClearNoteMessages();
 
     // The two questions of Cancel; true when the editor was closed.
@@ -89,7 +97,7 @@ private:
     void saveNewNote();
     void saveEditedNote();
     void deleteNote();
-    void reopenEditorAfterFailure(int action, const QString &text);
+    void reopenEditorAfterFailure(PendingAction action, const QString &text);
     void writeSettingsAfterStoreStep(const QString &title);
     void tell(const QString &title, const QString &text);
     int selectedRow() const;
