@@ -1,5 +1,6 @@
 #include "core/store/notefile.h"
 #include "runningprogram.h"
+#include "ui/skin/picturebutton.h"
 #include "ui/workflow/noteworkflow.h"
 
 #include <QListWidget>
