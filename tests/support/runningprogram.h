@@ -79,6 +79,13 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // A click, and then the command it started, which runs once the mouse event has returned.
+    static void click(QWidget *control)
+    {
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
+        QCoreApplication::processEvents();
+    }
+
     // Selects row n - 1 and shows what the content box shows for a fresh selection.
     void select(int n)
     {

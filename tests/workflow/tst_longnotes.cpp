@@ -15,33 +15,21 @@ class TestLongNotes final : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<RunningProgram> m_run;
 
     RunningProgram &run() { return *m_run; }
     NoteWorkflow &workflow() { return m_run->program->noteWorkflow(); }
     NoteAreaState &state() { return m_run->program->noteArea(); }
 
-    // A click, and then the command it started, which runs once the mouse event has returned.
-    void click(QWidget *control)
-    {
-        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
-        QCoreApplication::processEvents();
-    }
     void select(int row) { run().c().List1->setCurrentRow(row); }
 
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_run = std::make_unique<RunningProgram>(dataDirOf(*m_dir));
+        m_run = std::make_unique<RunningProgram>();
         QVERIFY(m_run->loaded);
     }
-    void cleanup()
-    {
-        m_run.reset();
-        m_dir.reset();
-    }
+    void cleanup() { m_run.reset(); }
 
     // Very long lines show in pieces at once, the rest of a long note a part at a time. Edit puts
     // the note's own text back in the box, and OK stores exactly that text; a note with a line too
@@ -78,7 +66,7 @@ private Q_SLOTS:
             QVERIFY(!block.text().endsWith(QChar::highSurrogate(0x1F600)));
         }
 
-        click(c.bt_edit);
+        RunningProgram::click(c.bt_edit);
         if (!editable) {
             const QList<MessageBoxRequest> &asked = run().fakes.messageBoxes.requests;
             QCOMPARE(asked.size(), 1);
@@ -91,15 +79,15 @@ private Q_SLOTS:
         }
         QCOMPARE(state().pendingAction, PendingAction::Editing);
         QCOMPARE(c.Text1->toPlainText(), QString(content).remove(u'\r'));
-        click(c.bt_ok);
+        RunningProgram::click(c.bt_ok);
         QCOMPARE(storedContentOf(run().noteFileBytes(1)), storedContentOf(file));
         QTRY_VERIFY(workflow().contentBox().shownWhole());
         QCOMPARE(c.Text1->toPlainText().remove(u'\n'), flat);
 
-        click(c.bt_edit);
+        RunningProgram::click(c.bt_edit);
         c.Text1->moveCursor(QTextCursor::End);
         QTest::keyClicks(c.Text1, u"!"_s);
-        click(c.bt_ok);
+        RunningProgram::click(c.bt_ok);
         QCOMPARE(storedContentOf(run().noteFileBytes(1)), plainStoredContent(content + u'!'));
         QCOMPARE(store.ReadNoteText(1), content + u'!');
     }
@@ -121,7 +109,7 @@ private Q_SLOTS:
         QVERIFY(!workflow().contentBox().shownWhole());
         const Form1Controls &c = run().c();
         if (add)
-            click(c.bt_add);
+            RunningProgram::click(c.bt_add);
         else
             select(1);
         for (int turn = 0; turn < 10; ++turn)
@@ -143,7 +131,7 @@ private Q_SLOTS:
         const Form1Controls &c = run().c();
         QCOMPARE(c.Text1->toPlainText(), QString(NoteStore::TooLargeText).replace(u"\r\n"_s, u"\n"_s));
         QVERIFY(!workflow().contentBox().content());
-        click(c.bt_edit);
+        RunningProgram::click(c.bt_edit);
         const QList<MessageBoxRequest> &asked = run().fakes.messageBoxes.requests;
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.first().title, u"Quillbox: Edit"_s);

@@ -47,18 +47,12 @@ class TestNoteWorkflow final : public QObject
     NoteWorkflow &workflow() { return m_run->program->noteWorkflow(); }
     NoteAreaState &state() { return m_run->program->noteArea(); }
 
-    // A click, and then the command it started, which runs once the mouse event has returned.
-    void click(QWidget *control)
-    {
-        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
-        QCoreApplication::processEvents();
-    }
     void select(int row) { run().c().List1->setCurrentRow(row); }
 
     // Opens the editor for a new note and types into both boxes.
     void typeNewNote(const QString &subject, const QString &content)
     {
-        click(run().c().bt_add);
+        RunningProgram::click(run().c().bt_add);
         QTRY_VERIFY(run().c().Text2->isVisible());
         QTest::keyClicks(run().c().Text2, subject);
         QTest::keyClicks(run().c().Text1, content);
@@ -128,7 +122,7 @@ private Q_SLOTS:
                                     : step == u"del"  ? c.bt_del
                                     : step == u"ok"   ? c.bt_ok
                                                       : c.bt_cancel;
-            click(button);
+            RunningProgram::click(button);
         }
         verifyLook(mode);
         const LayoutMarks &marks = run().form().layoutMarks();
@@ -196,7 +190,7 @@ private Q_SLOTS:
         run().program->settings().sort_mode = sortMode;
         run().fakes.messageBoxes.answers = {MessageAnswer::No};
         select(protectFirst ? 0 : -1);
-        click(run().form().findChild<QWidget *>(button));
+        RunningProgram::click(run().form().findChild<QWidget *>(button));
 
         const Form1Controls &c = run().c();
         for (QWidget *message : {c.msg_max, c.msg_select})
@@ -233,7 +227,7 @@ private Q_SLOTS:
         run().program->settings().sort_mode = 10 + keptOrder;
         typeNewNote(u"New"_s, u"first line\tand a tab"_s);
         QVERIFY(state().editDirty);
-        click(run().c().bt_ok);
+        RunningProgram::click(run().c().bt_ok);
 
         const Form1Controls &c = run().c();
         QCOMPARE(rowsOf(c.List1), rows);
@@ -254,7 +248,7 @@ private Q_SLOTS:
         run().addNotes({u"a"_s, u"Diary log"_s});
         run().program->settings().sort_mode = 12;
         select(0);
-        click(run().c().bt_edit);
+        RunningProgram::click(run().c().bt_edit);
         const Form1Controls &c = run().c();
         QCOMPARE(c.Text2->text(), u"Diary log"_s);
         // A subject ending in "log" puts the caret at the end of the content, ready for an entry.
@@ -262,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(c.Text1->textCursor().position(), c.Text1->toPlainText().size());
         QTest::keyClicks(c.Text1, u" more"_s);
         c.Text2->clear();
-        click(c.bt_ok);
+        RunningProgram::click(c.bt_ok);
         QCOMPARE(c.List1->item(0)->text(), u"-- no subject --"_s);
         QCOMPARE(c.Text1->toPlainText(), u"Diary log content more"_s);
         QCOMPARE(run().program->store().ReadNoteText(1), u"Diary log content more"_s);
@@ -290,8 +284,8 @@ private Q_SLOTS:
         run().addNotes(subjects);
         select(row);
         const QString gone = run().program->store().noteFilePath(row + 1);
-        click(run().c().bt_del);
-        click(run().c().bt_ok);
+        RunningProgram::click(run().c().bt_del);
+        RunningProgram::click(run().c().bt_ok);
         const Form1Controls &c = run().c();
         QVERIFY(!QFile::exists(gone));
         QCOMPARE(c.List1->count(), notes - 1);
@@ -328,7 +322,7 @@ private Q_SLOTS:
         run().addNotes({u"kept"_s});
         select(0);
         const Form1Controls &c = run().c();
-        click(adding ? c.bt_add : c.bt_edit);
+        RunningProgram::click(adding ? c.bt_add : c.bt_edit);
         if (typed) {
             QTest::keyClicks(c.Text2, u"subject typed"_s);
             QTest::keyClicks(c.Text1, u"every character"_s);
@@ -336,7 +330,7 @@ private Q_SLOTS:
         const QString subjectBox = c.Text2->text();
         const QString contentBox = c.Text1->toPlainText();
         run().fakes.messageBoxes.answers = {answer};
-        click(c.bt_cancel);
+        RunningProgram::click(c.bt_cancel);
 
         const QList<MessageBoxRequest> &asked = run().fakes.messageBoxes.requests;
         QCOMPARE(asked.size(), question.isEmpty() ? 0 : 1);
@@ -373,7 +367,7 @@ private Q_SLOTS:
             for (const char key : {'p', 'i', 'n'})
                 QTest::keyClick(window, key);
         });
-        click(c.bt_add);
+        RunningProgram::click(c.bt_add);
         QVERIFY(typedWhileBusy);
         QTRY_COMPARE(c.Text2->text(), u"Bank"_s);
         QCOMPARE(c.Text1->toPlainText(), u"pin"_s);
@@ -392,11 +386,11 @@ private Q_SLOTS:
             QVERIFY(disk.fill());
 
             const Form1Controls &c = full.c();
-            click(c.bt_add);
+            RunningProgram::click(c.bt_add);
             const QString typed = u"typed on a full disk "_s.repeated(40);
             QTest::keyClicks(c.Text2, u"Kept subject"_s);
             c.Text1->setPlainText(typed);
-            click(c.bt_ok);
+            RunningProgram::click(c.bt_ok);
 
             const QList<MessageBoxRequest> &asked = full.fakes.messageBoxes.requests;
             QCOMPARE(asked.size(), 1);
@@ -415,7 +409,7 @@ private Q_SLOTS:
 
             // Room again: the same OK now stores the note.
             QVERIFY(disk.freeUp());
-            click(c.bt_ok);
+            RunningProgram::click(c.bt_ok);
             QCOMPARE(full.program->store().collection().count(), 1);
             QCOMPARE(c.List1->item(0)->text(), u"Kept subject"_s);
             QCOMPARE(c.Text1->toPlainText(), typed);
@@ -476,7 +470,7 @@ private Q_SLOTS:
     void textBoxKeys()
     {
         const Form1Controls &c = run().c();
-        click(c.bt_add);
+        RunningProgram::click(c.bt_add);
         QCOMPARE(QApplication::focusWidget(), c.Text2);
         QTest::keyClicks(c.Text2, u"Subject"_s);
         QTest::keyClick(c.Text2, Qt::Key_Return);
