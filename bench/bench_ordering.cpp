@@ -1,5 +1,5 @@
 #include "core/store/notecollection.h"
-#include "core/workflow/notesorter.h"
+#include "core/store/notesorter.h"
 
 #include <benchmark/benchmark.h>
 

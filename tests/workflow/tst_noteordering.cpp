@@ -1,8 +1,8 @@
 #include "core/store/notecollection.h"
+#include "core/store/notemover.h"
+#include "core/store/notesorter.h"
+#include "core/store/sortorders.h"
 #include "core/workflow/listmenu.h"
-#include "core/workflow/notemover.h"
-#include "core/workflow/notesorter.h"
-#include "core/workflow/sortorders.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -2,8 +2,8 @@
 
 #include "core/files/safefile.h"
 #include "core/store/notecollection.h"
-#include "core/workflow/notemover.h"
-#include "core/workflow/notesorter.h"
+#include "core/store/notemover.h"
+#include "core/store/notesorter.h"
 
 #include <QList>
 #include <QString>

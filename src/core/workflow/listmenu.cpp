@@ -1,7 +1,7 @@
 #include "core/workflow/listmenu.h"
 
-#include "core/workflow/sortmode.h"
-#include "core/workflow/sortorders.h"
+#include "core/store/sortmode.h"
+#include "core/store/sortorders.h"
 
 namespace {
 

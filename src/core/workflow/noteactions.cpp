@@ -1,8 +1,8 @@
 #include "core/workflow/noteactions.h"
 
 #include "core/store/notecollection.h"
+#include "core/store/sortmode.h"
 #include "core/workflow/notemessages.h"
-#include "core/workflow/sortmode.h"
 
 namespace {
 

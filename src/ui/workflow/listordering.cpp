@@ -2,9 +2,9 @@
 
 #include "core/settings/settings.h"
 #include "core/store/notestore.h"
+#include "core/store/sortmode.h"
+#include "core/store/sortorders.h"
 #include "core/workflow/listmenu.h"
-#include "core/workflow/sortmode.h"
-#include "core/workflow/sortorders.h"
 #include "ui/forms/form1.h"
 #include "ui/workflow/notelistrows.h"
 

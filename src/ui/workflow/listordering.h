@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/workflow/notemover.h"
+#include "core/store/notemover.h"
 
 #include <QObject>
 #include <QPoint>

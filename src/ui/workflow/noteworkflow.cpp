@@ -2,9 +2,9 @@
 
 #include "core/settings/settings.h"
 #include "core/store/notestore.h"
+#include "core/store/sortmode.h"
 #include "core/workflow/noteactions.h"
 #include "core/workflow/noteareastate.h"
-#include "core/workflow/sortmode.h"
 #include "ui/forms/form1.h"
 #include "ui/motion/motion.h"
 #include "ui/motion/noteareatransitions.h"

@@ -1,4 +1,4 @@
-#include "core/workflow/sortorders.h"
+#include "core/store/sortorders.h"
 
 #include "core/store/noterecord.h"
 

@@ -1,8 +1,8 @@
-#include "core/workflow/notesorter.h"
+#include "core/store/notesorter.h"
 
 #include "core/store/notecollection.h"
-#include "core/workflow/sortmode.h"
-#include "core/workflow/sortorders.h"
+#include "core/store/sortmode.h"
+#include "core/store/sortorders.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,7 +1,7 @@
-#include "core/workflow/notemover.h"
+#include "core/store/notemover.h"
 
 #include "core/store/notecollection.h"
-#include "core/workflow/sortmode.h"
+#include "core/store/sortmode.h"
 
 namespace {
 
