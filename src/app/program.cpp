@@ -49,11 +49,6 @@ bool fontFamilyExists(const QString &name)
     });
 }
 
-FontChoice fontChoiceOf(const QWidget *widget)
-{
-    return {widget->font().family(), widget->font().pointSizeF()};
-}
-
 void applyFont(QWidget *widget, const QString &family, double size)
 {
     QFont font = widget->font();

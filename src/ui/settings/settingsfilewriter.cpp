@@ -7,14 +7,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-namespace {
-
 FontChoice fontChoiceOf(const QWidget *widget)
 {
     return {widget->font().family(), widget->font().pointSizeF()};
 }
-
-} // namespace
 
 WriteResult SettingsFileWriter::write() const
 {

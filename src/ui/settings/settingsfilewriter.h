@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/files/safefile.h"
+#include "core/settings/settings.h"
 
 #include <QString>
 
 class Form1;
 class NoteStore;
-struct Settings;
+class QWidget;
 
 // Writes quillbox.ini from memory: the settings, the two screen fonts as the controls hold them, the
 // window's position and the notes in list order.
@@ -27,3 +28,6 @@ private:
     const Form1 &m_form;
     QString m_dataDirectory;
 };
+
+// The font a control shows, as the settings file keeps it.
+FontChoice fontChoiceOf(const QWidget *widget);
