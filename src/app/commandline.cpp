@@ -65,7 +65,7 @@ CommandLineOutcome parseCommandLine(const QStringList &arguments)
         return refusal(QStringLiteral("--dir given more than once"));
     if (parser.isSet(dirOption) && parser.value(dirOption).isEmpty())
         return refusal(QStringLiteral("--dir needs a directory"));
-    return {CommandLine{parser.value(dirOption)}, 0, {}};
+    return {CommandLine{parser.value(dirOption), parser.value(QStringLiteral("platform"))}, 0, {}};
 }
 
 QStringList argumentsOf(int argc, const char *const *argv)

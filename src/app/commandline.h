@@ -8,6 +8,7 @@
 struct CommandLine
 {
     QString dataDirectory; // from --dir, empty when not given
+    QString platform;      // from -platform, empty when not given
 };
 
 struct CommandLineOutcome

@@ -1,7 +1,11 @@
 #include "app/commandline.h"
+#include "app/displaycheck.h"
 #include "app/quillboxapplication.h"
 
 #include <QApplication>
+
+#include <cstdio>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -10,7 +14,17 @@ int main(int argc, char *argv[])
     const CommandLineOutcome outcome = parseCommandLine(argumentsOf(argc, argv));
     if (!outcome.run)
         return printCommandLineAnswer(outcome);
+    const QString platform =
+        outcome.run->platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : outcome.run->platform;
+    if (const QString reason = missingDisplayReason(platform, qEnvironmentVariable("DISPLAY"),
+                                                    qEnvironmentVariable("WAYLAND_DISPLAY"));
+        !reason.isEmpty()) {
+        std::fprintf(stderr, "quillbox: %s\n", qUtf8Printable(reason));
+        return 1;
+    }
+    std::optional<PlatformFailureExit> platformFailure(std::in_place);
     QApplication app(argc, argv);
+    platformFailure.reset();
     QApplication::setApplicationName(QStringLiteral("quillbox"));
     // Desktops (Wayland's app id, startup notification) match the window to quillbox.desktop.
     QApplication::setDesktopFileName(QStringLiteral("quillbox"));

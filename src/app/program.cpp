@@ -7,6 +7,7 @@
 #include "core/settings/settingconversions.h"
 #include "core/settings/settingsfile.h"
 #include "core/startup/directoryexposure.h"
+#include "core/startup/machinelocal.h"
 #include "core/startup/startupreport.h"
 #include "ui/datestrip/datestrip.h"
 #include "ui/fonts/fontdialog.h"
@@ -24,6 +25,7 @@
 #include "ui/tray/minimizeandtray.h"
 #include "ui/workflow/listordering.h"
 #include "ui/workflow/mainkeyhandler.h"
+#include "ui/workflow/notedrafts.h"
 #include "ui/workflow/notelistrows.h"
 #include "ui/workflow/noteprinting.h"
 #include "ui/workflow/noteproperties.h"
@@ -91,6 +93,7 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
         .trayIcon = m_services.trayIcon,
         .ending = m_ending,
         .clearContentBackup = [this] { m_noteWorkflow->clearContentBackup(); },
+        .discardDraft = [this] { m_drafts->discard(); },
     });
     m_hideMode = std::make_unique<HideMode>(HideMode::Parts{
         .form = *m_form,
@@ -219,6 +222,10 @@ void Program::buildNoteWorkflow()
     m_noteWorkflow = std::make_unique<NoteWorkflow>(
         *m_form, m_noteArea, m_store, m_settings, *m_settingsWriter, m_sounds, m_services.messageBoxes,
         *m_motion, *m_transitions, *m_listOrdering, *m_noteListRows);
+    m_drafts = std::make_unique<NoteDrafts>(*m_form, m_store, m_services.messageBoxes, m_ending,
+                                            DraftFile(machineStateDirectory(), m_dataDirectory));
+    connect(m_noteWorkflow.get(), &NoteWorkflow::editorOpened, m_drafts.get(), &NoteDrafts::editorOpened);
+    connect(m_noteWorkflow.get(), &NoteWorkflow::editorClosed, m_drafts.get(), &NoteDrafts::discard);
 }
 
 void Program::showStartupProblem(const QString &text)
@@ -229,10 +236,19 @@ void Program::showStartupProblem(const QString &text)
 
 bool Program::refuseSecondCopy()
 {
-    const SingleInstance::Outcome lock = m_singleInstance.acquire(m_dataDirectory);
-    if (lock.status == SingleInstance::Outcome::Status::Acquired)
+    QString error;
+    const QString runtimeDirectory = machineRuntimeDirectory(&error);
+    const SingleInstance::Outcome lock =
+        runtimeDirectory.isEmpty() ? SingleInstance::Outcome{SingleInstance::Outcome::Status::Failed, error}
+                                   : m_singleInstance.acquire(m_dataDirectory, runtimeDirectory);
+    if (lock.status == SingleInstance::Outcome::Status::Acquired) {
+        // A second start on the directory brings this copy forward, as a press on its tray icon does.
+        connect(&m_singleInstance, &SingleInstance::showRequested, this,
+                [this] { m_minimizeAndTray->trayMessage(MinimizeAndTray::LeftPress); });
         return false;
+    }
     if (lock.status == SingleInstance::Outcome::Status::HeldByAnotherCopy) {
+        m_singleInstance.askRunningCopyToShow();
         showStartupProblem(
             QStringLiteral("Quillbox program is already running.\n\nIf you want to run another copy of "
                            "Quillbox, you can start it on a separate directory with quillbox --dir "
@@ -301,12 +317,15 @@ void Program::fillNoteList()
 
 void Program::showLoadReport(const QString &report)
 {
-    if (report.isEmpty())
-        return;
-    // Once the main window is up, so the box stands over it.
+    // Once the main window is up, so the boxes stand over it; one after the other.
     QTimer::singleShot(0, this, [this, report] {
-        m_services.messageBoxes.ask({QStringLiteral("Quillbox"), report, MessageIcon::Exclamation,
-                                     MessageButtons::Ok, MessageAnswer::Ok});
+        if (!report.isEmpty())
+            m_services.messageBoxes.ask({QStringLiteral("Quillbox"), report, MessageIcon::Exclamation,
+                                         MessageButtons::Ok, MessageAnswer::Ok});
+        if (m_ending.isEnding())
+            return;
+        if (const std::optional<NoteDraft> draft = m_drafts->offerLeftDraft())
+            m_noteWorkflow->restoreDraft(*draft);
     });
 }
 

@@ -22,6 +22,7 @@ class HideMode;
 class ListOrdering;
 class Motion;
 class NoteAreaTransitions;
+class NoteDrafts;
 class NoteListRows;
 class NoteWorkflow;
 class Shutdown;
@@ -67,6 +68,7 @@ public:
     SidePanels &sidePanels() { return *m_sidePanels; }
 
     SettingsFileWriter &settingsWriter() { return *m_settingsWriter; }
+    NoteDrafts &drafts() { return *m_drafts; }
 
     // The main window's load step. False when the program must end at once (another copy runs on
     // this data directory, or its settings file cannot be read).
@@ -89,7 +91,8 @@ private:
     void wireSecondaryCommands();
     void buildNoteWorkflow();
     void showStartupProblem(const QString &text);
-    // What the load found (unreadable and recovered notes, an open data directory), in one box.
+    // What the load found (unreadable and recovered notes, an open data directory), in one box; then
+    // the offer of the text an earlier run left in its editor.
     void showLoadReport(const QString &report);
 
     QString m_dataDirectory;
@@ -112,6 +115,7 @@ private:
     std::unique_ptr<NoteListRows> m_noteListRows;
     std::unique_ptr<ListOrdering> m_listOrdering;
     std::unique_ptr<NoteWorkflow> m_noteWorkflow;
+    std::unique_ptr<NoteDrafts> m_drafts;
     std::unique_ptr<Shutdown> m_shutdown;
     std::unique_ptr<HideMode> m_hideMode;
     std::unique_ptr<ProtectionDialog> m_protection;

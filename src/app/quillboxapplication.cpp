@@ -52,8 +52,10 @@ int runQuillbox(QApplication &app, const CommandLine &commandLine)
         // Closes a start-up message box that may be open.
         QCoreApplication::exit(0);
     });
+    // A refused start (another copy, an unreadable settings file) is a failure; one ended by a
+    // signal during the load ended as asked.
     if (!program.load(splash))
-        return 0;
+        return terminatedDuringLoad ? 0 : 1;
     loaded = true;
     if (terminatedDuringLoad) {
         program.shutdown().unload();

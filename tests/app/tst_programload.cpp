@@ -1,4 +1,6 @@
 #include "app/program.h"
+#include "app/singleinstance.h"
+#include "core/startup/machinelocal.h"
 #include "fakeservices.h"
 #include "ui/forms/form1.h"
 #include "ui/forms/startform.h"
@@ -14,7 +16,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <sys/stat.h>
 
 namespace {
 
@@ -39,7 +40,8 @@ public:
         m_process.setProgram(qEnvironmentVariable("QUILLBOX_PROGRAM"));
         m_process.setArguments({QStringLiteral("--dir"), dir});
         m_process.start();
-        m_lockPath = dir + QStringLiteral("/quillbox.lock");
+        QString error;
+        m_lockPath = SingleInstance::lockFilePath(dir + QLatin1Char('/'), machineRuntimeDirectory(&error));
     }
     ~FirstCopy()
     {
@@ -178,11 +180,6 @@ private Q_SLOTS:
         auto program = makeProgram(dir.path());
         QVERIFY(program->load(splash));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("quillbox.ini"))));
-        // The lock names this machine and process: only the user may read it, as every other file.
-        struct stat lock = {};
-        QCOMPARE(::stat(QFile::encodeName(dir.filePath(QStringLiteral("quillbox.lock"))).constData(), &lock),
-                 0);
-        QCOMPARE(lock.st_mode & 0777, mode_t(0600));
         QCOMPARE(program->form().controls().List1->count(), 0);
         QVERIFY(program->form().isVisible());
         QVERIFY(!splash.isVisible());

@@ -1,6 +1,8 @@
 // SIGTERM, SIGHUP and SIGINT end the program as the end of the desktop session does: the settings
 // are written, and the lock on the data directory goes.
+#include "app/singleinstance.h"
 #include "app/terminationsignals.h"
+#include "core/startup/machinelocal.h"
 
 #include <QFile>
 #include <QProcess>
@@ -55,7 +57,9 @@ private Q_SLOTS:
         QFETCH(int, signalNumber);
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("quillbox.ini"));
-        const QString lock = dir.filePath(QStringLiteral("quillbox.lock"));
+        QString error;
+        const QString lock =
+            SingleInstance::lockFilePath(dir.path() + QLatin1Char('/'), machineRuntimeDirectory(&error));
         {
             QFile note(dir.filePath(QStringLiteral("quil0001.nte")));
             QVERIFY(note.open(QIODevice::WriteOnly));

@@ -1,7 +1,9 @@
 // The real program on a real X server: it opens its window on a fresh data directory, and a second
-// copy on the same directory says so and ends when its box is answered with the keyboard.
+// copy on the same directory says so and ends when its box is answered with the keyboard; a settings
+// file that cannot be read stops the start the same way. Each refusal ends with exit code 1.
 #include "x11session.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,8 +39,26 @@ private Q_SLOTS:
         x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
         x.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
         QVERIFY(second->waitForFinished(10000));
-        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(second->exitCode(), 1);
         QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    void unreadableSettingsStopTheStart()
+    {
+        X11Session x;
+        if (const QString problem = x.start(); !problem.isEmpty())
+            QSKIP(qPrintable(problem));
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("quillbox.ini")));
+        QProcess *program = x.startProgram({QStringLiteral("--dir"), dir.path()});
+        QStringList boxes;
+        QTRY_VERIFY_WITH_TIMEOUT((boxes = x.visibleWindows(QStringLiteral("^Quillbox$")), !boxes.isEmpty()),
+                                 20000);
+        x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), boxes.constFirst()});
+        x.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QVERIFY(program->waitForFinished(10000));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 1);
     }
 };
 

@@ -20,10 +20,12 @@
 // A running program with fake services, started through the real load on a data directory (its own
 // temporary one unless given), its window shown, and animation off so that every transition and
 // dialog completes at once. The parts a test may swap in: a tray that is unavailable, a real
-// printer, a sound player that plays in place of the fake one.
+// printer, a sound player that plays in place of the fake one, and the answers of the message boxes
+// the load itself may ask.
 struct RunningProgramParts
 {
     bool trayAvailable = true;
+    QList<MessageAnswer> boxAnswers;
     Printing *printing = nullptr;
     SoundPlayer *soundPlayer = nullptr;
 };
@@ -38,6 +40,7 @@ public:
         m_skin = std::make_unique<Skin>(1.0);
         m_splash = std::make_unique<StartForm>(*m_skin);
         fakes.trayIcon.available = parts.trayAvailable;
+        fakes.messageBoxes.answers = parts.boxAnswers;
         const Services f = parts.soundPlayer ? fakes.services(*parts.soundPlayer) : fakes.services();
         const Services services{f.messageBoxes,
                                 f.soundPlayer,

@@ -86,6 +86,8 @@ bool Shutdown::CloseProgram()
     Form1 &form = m_parts.form;
     form.controls().Text1->clear();
     m_parts.clearContentBackup();
+    if (m_parts.discardDraft)
+        m_parts.discardDraft();
     form.controls().List1->clear();
     m_parts.sounds.playSoundEvent(SoundEvent::ExitQuillbox);
     m_parts.trayIcon.hide();

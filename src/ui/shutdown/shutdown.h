@@ -38,6 +38,8 @@ public:
         ProgramEnding &ending;
         // Drops the copy of the content box that the note workflow keeps for its Cancel.
         std::function<void()> clearContentBackup;
+        // The user chose to close with the editor open: what was typed in it is let go.
+        std::function<void()> discardDraft;
     };
 
     // Wires the end button, the title's exit command, the window manager's close and the session's

@@ -1,5 +1,6 @@
 #include "ui/workflow/noteworkflow.h"
 
+#include "core/drafts/notedraft.h"
 #include "core/settings/settings.h"
 #include "core/store/notestore.h"
 #include "core/store/sortmode.h"
@@ -175,6 +176,25 @@ void NoteWorkflow::doubleClickList()
     Edit();
 }
 
+void NoteWorkflow::restoreDraft(const NoteDraft &draft)
+{
+    const NoteCollection &notes = m_store.collection();
+    for (int n = 1; !draft.noteFile.isEmpty() && n <= notes.count(); ++n) {
+        if (notes.note(n).fileBaseName == draft.noteFile) {
+            m_ordering.selectRow(n - 1);
+            Edit();
+            break;
+        }
+    }
+    if (state().pendingAction != PendingAction::Editing)
+        Add();
+    if (state().pendingAction != PendingAction::Adding && state().pendingAction != PendingAction::Editing)
+        return;
+    const Form1Controls &c = m_form.controls();
+    c.Text2->setText(draft.subject);
+    c.Text1->setPlainText(draft.text);
+}
+
 void NoteWorkflow::ShowNoteMessage(NoteMessage message)
 {
     const Form1Controls &c = m_form.controls();
@@ -210,6 +230,7 @@ void NoteWorkflow::Add()
         state().pendingAction = PendingAction::Adding;
         c.Text1->clear();
         c.Text2->clear();
+        Q_EMIT editorOpened(0);
         m_transitions.openEditorLayout();
     }
     state().busy = false;
@@ -238,6 +259,7 @@ void NoteWorkflow::Edit()
             m_contentBox.showWholeForEditing();
             m_contentBackup = *content;
             c.Text2->setText(c.List1->item(row)->text());
+            Q_EMIT editorOpened(row + 1);
             m_transitions.openEditorLayout();
         }
     }
@@ -357,6 +379,7 @@ void NoteWorkflow::closeEditor(const QString &text1)
     if (selectedRow() >= 0)
         m_contentBox.showNote(text1);
     m_motion.setInteractive(true);
+    Q_EMIT editorClosed();
 }
 
 bool NoteWorkflow::DisregardNewNote()
@@ -415,6 +438,7 @@ void NoteWorkflow::saveNewNote()
                                  QStringLiteral("The note could not be saved:\n%1").arg(saved.error));
         return;
     }
+    Q_EMIT editorClosed();
     writeSettingsAfterStoreStep(EditTitle);
     m_transitions.closeEditorLayout();
     m_rows.insertNewest();
@@ -441,6 +465,7 @@ void NoteWorkflow::saveEditedNote()
     }
     m_rows.rename(row);
     m_contentBackup = content;
+    Q_EMIT editorClosed();
     writeSettingsAfterStoreStep(EditTitle);
     m_transitions.closeEditorLayout();
     if (selectedRow() >= 0)

@@ -14,6 +14,7 @@
 #include <functional>
 
 class EventSounds;
+struct NoteDraft;
 class Form1;
 class ListOrdering;
 class Motion;
@@ -70,6 +71,10 @@ public:
     // A double click on the list: the selection without the protection pop-up, then Edit.
     void doubleClickList();
 
+    // Opens the editor on what an earlier run left typed in it: the edit of its note while that note is
+    // still listed and can be edited, else a new note.
+    void restoreDraft(const NoteDraft &draft);
+
     // Shows the message's picture over the content box; it blinks when it already shows.
     void ShowNoteMessage(NoteMessage message);
     void ClearNoteMessages();
@@ -86,6 +91,11 @@ public:
 
     const QString &contentBackup() const { return m_contentBackup; }
     void clearContentBackup() { m_contentBackup.clear(); }
+
+Q_SIGNALS:
+    // The editor opened on note n (0 for a new note); it closed again by OK or Cancel.
+    void editorOpened(int n);
+    void editorClosed();
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
