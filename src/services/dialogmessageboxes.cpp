@@ -72,20 +72,28 @@ MessageAnswer fromQt(int button, MessageButtons buttons)
     }
 }
 
+} // namespace
+
 // The window a box belongs to: the dialog open on top, whether or not the window system has given
-// it the keyboard yet, else the active window.
-QWidget *ownerWindow()
+// it the keyboard yet, else the active window. Right after a box closes no window is active until
+// the window manager hands the keyboard back, and a box opened then (the next of two in a row)
+// belongs to the window the last box stood over: a box of no window would leave the keyboard to the
+// window manager when it closes.
+QWidget *DialogMessageBoxes::ownerWindow() const
 {
     if (QWidget *dialog = QApplication::activeModalWidget())
         return dialog;
-    return QApplication::activeWindow();
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    if (m_lastOwner && m_lastOwner->isVisible())
+        return m_lastOwner.data();
+    return nullptr;
 }
-
-} // namespace
 
 MessageAnswer DialogMessageBoxes::ask(const MessageBoxRequest &request)
 {
     const QPointer<QWidget> owner = ownerWindow();
+    m_lastOwner = owner;
     QMessageBox box(toQt(request.icon), request.title, request.text, toQt(request.buttons), owner);
     box.setDefaultButton(toQt(request.defaultButton));
     const int button = box.exec();

@@ -46,3 +46,8 @@ void SystemTrayIcon::setWindowInTaskbar(quintptr windowId, bool inTaskbar)
 {
     setX11SkipTaskbar(windowId, !inTaskbar);
 }
+
+void SystemTrayIcon::setWindowShowsMinimized(quintptr windowId, bool minimized)
+{
+    setX11InitialState(windowId, minimized);
+}

@@ -15,6 +15,7 @@ public:
     void hide() override;
     bool isShown() const override;
     void setWindowInTaskbar(quintptr windowId, bool inTaskbar) override;
+    void setWindowShowsMinimized(quintptr windowId, bool minimized) override;
 
 private:
     QSystemTrayIcon m_icon;

@@ -5,6 +5,8 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -35,12 +37,17 @@ QList<xcb_atom_t> propertyAtoms(xcb_connection_t *connection, xcb_window_t windo
     return atoms;
 }
 
+xcb_connection_t *x11Connection()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
 
 void setX11SkipTaskbar(quintptr windowId, bool skip)
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11Connection();
     if (!connection || windowId == 0)
         return;
     const auto window = xcb_window_t(windowId);
@@ -68,5 +75,34 @@ void setX11SkipTaskbar(quintptr windowId, bool skip)
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&request));
+    xcb_flush(connection);
+}
+
+void setX11InitialState(quintptr windowId, bool iconic)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || windowId == 0)
+        return;
+    // WM_HINTS as ICCCM 4.1.2.4 lays it out: flags, input, initial_state, then six more fields.
+    constexpr int HintFields = 9;
+    constexpr quint32 StateHint = 1U << 1;
+    constexpr quint32 NormalState = 1;
+    constexpr quint32 IconicState = 3;
+    const auto window = xcb_window_t(windowId);
+    std::array<quint32, HintFields> hints{};
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, HintFields),
+            nullptr),
+        &std::free);
+    if (reply && reply->format == 32 && reply->type == XCB_ATOM_WM_HINTS) {
+        const int count = std::min(HintFields, xcb_get_property_value_length(reply.get()) / 4);
+        std::memcpy(hints.data(), xcb_get_property_value(reply.get()), std::size_t(count) * 4);
+    }
+    hints[0] |= StateHint;
+    hints[2] = iconic ? IconicState : NormalState;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                        HintFields, hints.data());
     xcb_flush(connection);
 }

@@ -67,8 +67,14 @@ private Q_SLOTS:
         QTest::keyClick(form().windowHandle(), Qt::Key_M, Qt::AltModifier);
         QCoreApplication::processEvents();
         QTRY_VERIFY(!form().isVisible());
+        // The window manager forgets the hidden window's taskbar state, and the program's minimize of
+        // long ago may still stand in the window's hints: both are set again as it shows.
+        tray().windowInTaskbar = true;
+        tray().showsMinimized = true;
         tray().click(MinimizeAndTray::LeftPress);
         QTRY_VERIFY(form().isVisible());
+        QVERIFY(!tray().windowInTaskbar);
+        QVERIFY(!tray().showsMinimized);
         tray().click(MinimizeAndTray::DoubleClick);
         QTRY_VERIFY(!form().isVisible());
         tray().click(MinimizeAndTray::RightClick);

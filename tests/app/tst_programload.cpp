@@ -137,12 +137,17 @@ private Q_SLOTS:
             QVERIFY(program->load(splash));
             QCOMPARE(program->form().controls().List1->count(), 3);
             QCOMPARE(program->form().controls().List1->item(2)->text(), QStringLiteral("Found again"));
+            // The binary file's first bytes are shown nowhere: its row and its report line name it.
+            QCOMPARE(program->form().controls().List1->item(1)->text(),
+                     QStringLiteral("quil0002.nte: not a note (binary file)"));
             QTRY_COMPARE(m_fakes.messageBoxes.requests.size(), 1);
             const MessageBoxRequest &box = m_fakes.messageBoxes.requests.first();
             QCOMPARE(box.title, QStringLiteral("Quillbox"));
             QCOMPARE(box.icon, MessageIcon::Exclamation);
             QCOMPARE(box.buttons, MessageButtons::Ok);
-            QVERIFY2(box.text.contains(QStringLiteral("quil0002.nte")), qPrintable(box.text));
+            QVERIFY2(box.text.contains(QStringLiteral("\n  - quil0002.nte: This is not a note file")),
+                     qPrintable(box.text));
+            QVERIFY2(!box.text.contains(QStringLiteral("PNG")), qPrintable(box.text));
             QVERIFY2(box.text.contains(QStringLiteral("Found again (quil0003.nte)")), qPrintable(box.text));
             QVERIFY(program->form().isVisible());
         }

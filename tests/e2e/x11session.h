@@ -15,12 +15,10 @@ public:
     ~X11Session()
     {
         for (QProcess *process : std::as_const(m_programs)) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished();
-            }
+            stop(*process);
             delete process;
         }
+        stop(m_windowManager);
         if (m_server.state() != QProcess::NotRunning) {
             m_server.terminate();
             m_server.waitForFinished();
@@ -60,6 +58,39 @@ public:
                 return {};
         }
         return QStringLiteral("no client could connect to Xvfb on %1: ").arg(m_display) + serverErrors();
+    }
+
+    // Starts a window manager that follows the desktop's window conventions (EWMH), as users have
+    // one: it takes windows off screen when they are minimized and drops their states when they are
+    // hidden. Returns what kept it from running, or nothing once it manages the screen.
+    QString startWindowManager()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+            return QStringLiteral("openbox, the window manager, is not installed");
+        if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+            return QStringLiteral("xprop (x11-utils) is not installed");
+        m_windowManager.setProcessEnvironment(environment());
+        m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        for (QDeadlineTimer deadline(20000); !deadline.hasExpired(); QTest::qWait(100)) {
+            if (property(QStringLiteral("-root"), "_NET_SUPPORTING_WM_CHECK").contains("window id"))
+                return {};
+            if (m_windowManager.state() == QProcess::NotRunning)
+                break;
+        }
+        return QStringLiteral("openbox did not take the screen");
+    }
+
+    // xprop's line for one property of a window ("-root" for the root window).
+    QByteArray property(const QString &window, const char *name) const
+    {
+        QProcess xprop;
+        xprop.setProcessEnvironment(environment());
+        const QStringList target = window == QStringLiteral("-root")
+                                       ? QStringList{window}
+                                       : QStringList{QStringLiteral("-id"), window};
+        xprop.start(QStringLiteral("xprop"), target + QStringList{QLatin1String(name)});
+        return xprop.waitForFinished() ? xprop.readAllStandardOutput() : QByteArray();
     }
 
     QProcessEnvironment environment() const
@@ -110,6 +141,14 @@ private:
         QByteArray output;
     };
 
+    static void stop(QProcess &process)
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
     ToolRun runTool(const QStringList &arguments) const
     {
         QProcess tool;
@@ -123,6 +162,7 @@ private:
     QString serverErrors() { return QString::fromLocal8Bit(m_server.readAllStandardError()); }
 
     QProcess m_server;
+    QProcess m_windowManager;
     QString m_display;
     QList<QProcess *> m_programs;
 };

@@ -54,9 +54,13 @@ private Q_SLOTS:
     void changeSoundsFollowsTheSoundEffectBox();
     void okSoundFollowsTheTickedBoxNotTheSavedOption();
     void dateChoicesShowTheirDescriptionsOnly();
+    void aTrayWantedWhereThereIsNoneIsExplainedOnce();
+    void okLeavesTheNoteListAboveTheBar_data();
+    void okLeavesTheNoteListAboveTheBar();
+    void theFocusLeavesControlsThePanelHides();
 
 private:
-    RunningProgram &start(const QByteArray &options = "sound_on=yes\r\n");
+    RunningProgram &start(const QByteArray &options = "sound_on=yes\r\n", RunningProgramParts parts = {});
     QByteArray iniBytes() const;
     QByteArray baseline();
     QCheckBox *box(OptionBox which) const;
@@ -78,7 +82,7 @@ void TestOptionsPanel::cleanup()
     m_running.reset();
 }
 
-RunningProgram &TestOptionsPanel::start(const QByteArray &options)
+RunningProgram &TestOptionsPanel::start(const QByteArray &options, RunningProgramParts parts)
 {
     QFile settings(dataDirOf(*m_dir) + u"quillbox.ini"_s);
     if (settings.open(QIODevice::WriteOnly)) {
@@ -87,7 +91,7 @@ RunningProgram &TestOptionsPanel::start(const QByteArray &options)
                        "\r\nsound_file24=" + CancelSound.toUtf8() + "\r\n");
     }
     settings.close();
-    m_running = std::make_unique<RunningProgram>(dataDirOf(*m_dir));
+    m_running = std::make_unique<RunningProgram>(dataDirOf(*m_dir), parts);
     return *m_running;
 }
 
@@ -460,6 +464,104 @@ void TestOptionsPanel::dateChoicesShowTheirDescriptionsOnly()
         QCOMPARE(description->text(), dateModeDescription(i));
         QCOMPARE(running.program->settings().date_mode, 1);
     }
+}
+
+// Without a tray the box cannot do what it says: the user hears so at the first tick of the run, and
+// the window minimizes to the taskbar. The choice itself is kept, for a desktop that has a tray.
+void TestOptionsPanel::aTrayWantedWhereThereIsNoneIsExplainedOnce()
+{
+    RunningProgram &running = start("sound_on=yes\r\n", {.trayAvailable = false});
+    QVERIFY(running.loaded);
+    openPanel();
+    for (int click = 0; click < 3; ++click) {
+        QTest::mouseClick(box(OptionBox::MinimizeToTray), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(running.fakes.messageBoxes.requests.size(), 1);
+    const MessageBoxRequest &told = running.fakes.messageBoxes.requests.first();
+    QCOMPARE(told.title, u"Quillbox: Options"_s);
+    QCOMPARE(told.text, u"This desktop has no notification area (system tray) to put the Quillbox icon in. "
+                        "Quillbox will minimize to the taskbar instead."_s);
+    QCOMPARE(told.icon, MessageIcon::Information);
+    QCOMPARE(told.buttons, MessageButtons::Ok);
+    pressOk();
+    QVERIFY(running.program->settings().min_tray);
+    QVERIFY(!running.fakes.trayIcon.shown);
+
+    openPanel();
+    QTest::mouseClick(box(OptionBox::MinimizeToTray), Qt::LeftButton);
+    QTest::mouseClick(box(OptionBox::MinimizeToTray), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(running.fakes.messageBoxes.requests.size(), 1);
+}
+
+void TestOptionsPanel::okLeavesTheNoteListAboveTheBar_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::newRow("normal layout") << "full_screen=no\r\n"_ba;
+    QTest::newRow("full-screen layout") << "full_screen=yes\r\n"_ba;
+}
+
+// The list's last row and its scroll bar's lower arrow stay in sight: OK, which fits the list again
+// for a new font, fits it as the start did.
+void TestOptionsPanel::okLeavesTheNoteListAboveTheBar()
+{
+    QFETCH(QByteArray, options);
+    RunningProgram &running = start(options);
+    QVERIFY(running.loaded);
+    const Form1Controls &c = running.c();
+    const QRect atStart = c.List1->geometry();
+    QVERIFY(atStart.bottom() < c.h_bar1->y());
+    QCOMPARE(atStart.width(), c.Text1->width());
+
+    openPanel();
+    pressOk();
+    QCOMPARE(c.List1->geometry(), atStart);
+
+    // A larger list font changes nothing of the list's place either.
+    openPanel();
+    running.program->sidePanels().options().setHooks(
+        {.openFontDialog = [](FontTarget,
+                              PendingFonts &fonts) { fonts[std::size_t(FontTarget::NoteList)].size = 20; },
+         .resetFonts = {},
+         .openSoundDialog = {}});
+    QTest::mouseClick(running.form().findChild<QPushButton *>(u"FontCommand_0"_s), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    pressOk();
+    QCOMPARE(c.List1->font().pointSize(), 20);
+    QCOMPARE(c.List1->geometry(), atStart);
+}
+
+// The panel hides the note list on opening, and its own controls on closing: the keyboard focus
+// moves with them to a control the window shows, as a keyboard focus that is drawn.
+void TestOptionsPanel::theFocusLeavesControlsThePanelHides()
+{
+    RunningProgram &running = start();
+    QVERIFY(running.loaded);
+    Form1 &form = running.form();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const Form1Controls &c = running.c();
+    c.List1->setFocus(Qt::ShortcutFocusReason);
+    QCOMPARE(QApplication::focusWidget(), c.List1);
+
+    QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(running.program->noteArea().panelMode, PanelMode::Options);
+    QTRY_VERIFY(!running.program->noteArea().busy);
+    QCOMPARE(QApplication::focusWidget(), box(OptionBox::Animation));
+    QVERIFY(form.testAttribute(Qt::WA_KeyboardFocusChange));
+
+    auto *randomDigits =
+        form.findChild<QRadioButton *>(u"op_date_%1"_s.arg(OptionControls::DateChoiceCount - 1));
+    QVERIFY(randomDigits);
+    randomDigits->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QTRY_COMPARE(running.program->noteArea().panelMode, PanelMode::Notes);
+    QTRY_VERIFY(!running.program->noteArea().busy);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY2(focus->isVisible(), qPrintable(focus->objectName()));
+    QCOMPARE(focus, c.List1);
 }
 
 QTEST_MAIN(TestOptionsPanel)

@@ -76,6 +76,8 @@ private Q_SLOTS:
     void leavesUnreadableFileAlone_data();
     void leavesUnreadableFileAlone();
     void reportsFailedCreation();
+    void refusesLinkedSettingsFile_data();
+    void refusesLinkedSettingsFile();
 };
 
 void TestApplySettings::freshDirectoryGetsDefaultFile()
@@ -409,6 +411,49 @@ void TestApplySettings::reportsFailedCreation()
     QVERIFY(!load.error.isEmpty());
     QCOMPARE(settings, readDefaults());
     QVERIFY(!QFileInfo::exists(dir.file(QStringLiteral("gone"))));
+}
+
+void TestApplySettings::refusesLinkedSettingsFile_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("link to a file elsewhere") << true;
+    QTest::newRow("dangling link") << false;
+}
+
+// A link in the settings file's place is neither read nor written through, whether or not what it
+// points to exists: the file outside keeps its bytes and its mode.
+void TestApplySettings::refusesLinkedSettingsFile()
+{
+    QFETCH(bool, targetExists);
+
+    DataDirectory dir;
+    DataDirectory elsewhere;
+    const QString target = elsewhere.file(QStringLiteral("outside.ini"));
+    const QByteArray original = "[Options]\r\nsound_on=yes\r\n";
+    const auto shared =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (targetExists) {
+        elsewhere.put(QStringLiteral("outside.ini"), original);
+        QVERIFY(QFile::setPermissions(target, shared));
+    }
+    QVERIFY(QFile::link(target, dir.file(Ini)));
+
+    Settings settings;
+    NoteCollection notes;
+    const SettingsLoad load = ApplySettings(settings, notes, dir.path(), testFonts());
+    QCOMPARE(load.outcome, SettingsLoad::Outcome::Unreadable);
+    QVERIFY2(load.error.contains(QLatin1String("symbolic link")), qPrintable(load.error));
+    QCOMPARE(settings, readDefaults());
+
+    const WriteResult written = WriteSettingsFile(settings, notes, dir.path(), {});
+    QVERIFY(!written.ok);
+    QVERIFY2(written.error.contains(QLatin1String("symbolic link")), qPrintable(written.error));
+    QVERIFY(QFileInfo(dir.file(Ini)).isSymLink());
+    QCOMPARE(QFileInfo::exists(target), targetExists);
+    if (targetExists) {
+        QCOMPARE(elsewhere.read(QStringLiteral("outside.ini")), original);
+        QCOMPARE(QFile::permissions(target), shared | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestApplySettings)

@@ -168,9 +168,9 @@ private Q_SLOTS:
             << QByteArray("q01001\r\n" + fileTime.toLatin1() + "\r\n" + Now.toLatin1() +
                           "\r\nCaf\xc3\xa9\r\n!na\xc3\xafve\r\n")
             << false;
-        QTest::newRow("binary with NUL bytes")
-            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QStringLiteral("\u2030PNG") << fileTime
-            << Now << false << warning << QByteArray() << true;
+        QTest::newRow("binary with NUL bytes") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                               << QStringLiteral("quil0001.nte: not a note (binary file)")
+                                               << fileTime << Now << false << warning << QByteArray() << true;
     }
 
     void loadAllNotes()

@@ -118,11 +118,13 @@ public:
     void hide() override { shown = false; }
     bool isShown() const override { return shown; }
     void setWindowInTaskbar(quintptr, bool inTaskbar) override { windowInTaskbar = inTaskbar; }
+    void setWindowShowsMinimized(quintptr, bool minimized) override { showsMinimized = minimized; }
     void click(int code) { Q_EMIT activated(code); }
 
     bool available = true;
     bool shown = false;
     bool windowInTaskbar = true;
+    bool showsMinimized = false;
     QString lastToolTip;
 };
 

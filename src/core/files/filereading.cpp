@@ -94,3 +94,10 @@ QString symbolicLinkRefusal()
     return QCoreApplication::translate("FileReading",
                                        "The note file is a symbolic link; Quillbox does not follow links.");
 }
+
+QString linkRefusal(const QString &path)
+{
+    return QCoreApplication::translate("FileReading",
+                                       "%1 is a symbolic link; Quillbox does not follow links.")
+        .arg(path);
+}

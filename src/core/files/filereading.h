@@ -23,3 +23,6 @@ bool isSymbolicLink(const QString &path);
 
 // The reason given for a note file that is a symbolic link.
 QString symbolicLinkRefusal();
+
+// The reason given for any other file of the data directory found to be a symbolic link.
+QString linkRefusal(const QString &path);

@@ -1,5 +1,7 @@
 #include "core/files/safefile.h"
 
+#include "core/files/filereading.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -31,6 +33,9 @@ bool syncDirectory(const QString &dir)
 
 WriteResult writeFileSafely(const QString &path, const QByteArray &data, Durability durability)
 {
+    // QSaveFile would replace the file the link points to, wherever that is.
+    if (isSymbolicLink(path))
+        return {false, linkRefusal(path)};
     const bool synced = durability == Durability::Synced;
     QSaveFile file(path);
     const auto abandon = [&file](const QString &reason) {

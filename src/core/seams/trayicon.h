@@ -16,6 +16,8 @@ public:
     // Takes the window (its native id) off the desktop's taskbar, or puts it back; the desktop
     // may ignore it.
     virtual void setWindowInTaskbar(quintptr windowId, bool inTaskbar) = 0;
+    // Whether the window, hidden now, comes up minimized or normal when it is shown next.
+    virtual void setWindowShowsMinimized(quintptr windowId, bool minimized) = 0;
 
 Q_SIGNALS:
     void activated(int code);

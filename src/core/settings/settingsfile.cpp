@@ -1,5 +1,8 @@
 #include "core/settings/settingsfile.h"
 
+#include "core/files/filereading.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,8 +14,11 @@ QString settingsFilePath(const QString &appDirectory)
 SettingsFileContent readSettingsFile(const QString &appDirectory)
 {
     const QString path = settingsFilePath(appDirectory);
+    // A link would carry the settings, and every later save, to a file outside the data directory.
+    if (isSymbolicLink(path))
+        return {SettingsFileContent::Status::Unreadable, {}, linkRefusal(path)};
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    if (!info.exists())
         return {SettingsFileContent::Status::Missing, {}, {}};
     if (!info.isFile())
         return {SettingsFileContent::Status::Unreadable,

@@ -10,6 +10,9 @@ constexpr qsizetype MaxListedNotes = 12;
 QString noteName(const NoteCollection &notes, int n)
 {
     const NoteRecord &record = notes.note(n);
+    // That subject names the file already.
+    if (record.subject == NoteStore::notANoteSubject(record.fileBaseName))
+        return record.fileBaseName + QStringLiteral(".nte");
     return QStringLiteral("%1 (%2.nte)").arg(record.subject, record.fileBaseName);
 }
 

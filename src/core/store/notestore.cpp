@@ -75,6 +75,11 @@ QString NoteStore::fileBaseNameFor(int number)
     return QStringLiteral("quil%1").arg(number, 4, 10, QLatin1Char('0'));
 }
 
+QString NoteStore::notANoteSubject(const QString &fileBaseName)
+{
+    return tr("%1.nte: not a note (binary file)").arg(fileBaseName);
+}
+
 QString NoteStore::NowStamp() const
 {
     return ::NowStamp(m_clock);
@@ -98,8 +103,10 @@ QList<LoadProblem> NoteStore::LoadAllNotes()
         if (header.format == NoteFileFormat::Legacy) {
             record.subject = trimSpaces(header.subject).isEmpty() ? NoSubjectText.toString() : header.subject;
             record.created = stampOf(QFileInfo(path).lastModified());
-            // A file holding NUL bytes is no note of the old desktop; it is left as it is.
+            // A file holding NUL bytes is no note of the old desktop; it is left as it is, and its
+            // first bytes are no subject to show.
             if (file.bytes.contains('\0')) {
+                record.subject = notANoteSubject(fileBaseName);
                 problems.append({n, tr("This is not a note file; it was left unchanged.")});
             } else if (const WriteResult written = WriteNoteFile(n, header.legacyContent); !written.ok) {
                 problems.append({n, written.error});

@@ -62,6 +62,9 @@ public:
     void setListedNotes(const NoteCollection &listed) { m_notes = listed; }
     QString noteFilePath(int n) const;
     static QString fileBaseNameFor(int number);
+    // What the list shows for a file that holds no text at all (a picture, a program) in place of
+    // its first bytes: the file's name and what it is.
+    static QString notANoteSubject(const QString &fileBaseName);
 
     QString NowStamp() const;
 

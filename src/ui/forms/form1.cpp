@@ -479,15 +479,37 @@ void Form1::applyLayout(const MainLayout &layout)
     };
     for (const auto &[widget, rect] : places)
         widget->setGeometry(scale.toPixels(layout.*rect));
-    // The list ends where the upper bar begins: under the bar its last row and the scroll bar's
-    // lower arrow would be hidden.
-    if (QRect list = c.List1->geometry(); list.top() < c.h_bar1->y() && list.bottom() >= c.h_bar1->y()) {
-        list.setBottom(c.h_bar1->y() - 1);
-        c.List1->setGeometry(list);
-    }
+    fitNoteList();
     const QRect inShow(QPoint(), c.bt_show->size());
     c.bt_view->setGeometry(inShow);
     c.bt_hide->setGeometry(inShow);
+}
+
+void Form1::fitNoteList()
+{
+    const Form1Controls &c = m_controls;
+    QRect list = c.List1->geometry();
+    list.setSize({c.Text1->width(), twipsScale().toPixels(m_layout.list1).height()});
+    if (list.top() < c.h_bar1->y() && list.bottom() >= c.h_bar1->y())
+        list.setBottom(c.h_bar1->y() - 1);
+    c.List1->setGeometry(list);
+}
+
+void Form1::keepFocusOnShownControl()
+{
+    QWidget *const focus = focusWidget();
+    if (focus && focus != this && focus->isVisible())
+        return;
+    for (QWidget *next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (next->window() == this && next->isVisible() && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    // Nothing shown takes the focus: the window keeps it, and its keys still work.
+    if (focus)
+        focus->clearFocus();
 }
 
 void Form1::placeOptionFrames()

@@ -100,6 +100,13 @@ public:
     void placeOptionFrames();
     // The border lines from the border option; the full-screen layout starts without them.
     void drawFrameBorder();
+    // The note list ends just above the upper bar, so that its last row and its scroll bar's lower
+    // arrow stay in sight; its width is the content box's. The one rule for the list's height, in
+    // both layouts, at start and whenever its font changes.
+    void fitNoteList();
+    // Moves the keyboard focus off a control the window no longer shows, to the first shown control
+    // that takes the focus from the keyboard, marked as keyboard focus so that it is drawn.
+    void keepFocusOnShownControl();
 
     // Dialogs.
     void openDialog(DialogFrame &dialog);

@@ -119,6 +119,8 @@ void SidePanelMotion::openPanel(PanelMode mode, const Content &content)
     if (content.afterFrameBox)
         content.afterFrameBox();
     m_transitions.placePanelButtons();
+    // The note area the focus may have been in is put away.
+    m_motion.form().keepFocusOnShownControl();
     state.busy = false;
 }
 
@@ -144,6 +146,8 @@ void SidePanelMotion::closePanel(PanelMode mode, const std::function<void()> &ta
     m_motion.restoreNoteArea();
     m_motion.enableMainButtons(true);
     form.unsetCursor();
+    // The panel's controls the focus may have been on are gone.
+    form.keepFocusOnShownControl();
     state.busy = false;
     if (m_closedHook)
         m_closedHook();

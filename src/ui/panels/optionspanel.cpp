@@ -6,7 +6,6 @@
 #include "core/sound/soundtable.h"
 #include "ui/datestrip/datestrip.h"
 #include "ui/forms/form1.h"
-#include "ui/motion/motion.h"
 #include "ui/motion/sidepanelmotion.h"
 #include "ui/settings/settingsfilewriter.h"
 #include "ui/skin/picturebutton.h"
@@ -42,9 +41,8 @@ void takeFont(QWidget *control, const PendingFont &pending)
 
 } // namespace
 
-OptionsPanel::OptionsPanel(Form1 &form, const Motion &motion, SidePanelMotion &panelMotion, Parts parts)
-    : m_form(form), m_motion(motion), m_panelMotion(panelMotion), m_parts(parts),
-      m_controls(buildOptionControls(form))
+OptionsPanel::OptionsPanel(Form1 &form, SidePanelMotion &panelMotion, Parts parts)
+    : m_form(form), m_panelMotion(panelMotion), m_parts(parts), m_controls(buildOptionControls(form))
 {
     wireControls();
 }
@@ -88,6 +86,19 @@ void OptionsPanel::boxClicked(OptionBox box)
         m_controls.Command3->setEnabled(soundEffectTicked());
     else if (box == OptionBox::FullScreen && m_parts.settings.full_screen1)
         tellFullScreenNotice();
+    else if (box == OptionBox::MinimizeToTray && !m_noTrayTold && !m_parts.tray.trayAvailable() &&
+             m_controls.op_check[std::size_t(OptionBox::MinimizeToTray)]->isChecked())
+        tellNoTray();
+}
+
+// Without a tray the window would seem to ignore the box; said once a run, not at every tick.
+void OptionsPanel::tellNoTray()
+{
+    m_noTrayTold = true;
+    m_parts.messageBoxes.ask({OptionsTitle,
+                              tr("This desktop has no notification area (system tray) to put the Quillbox "
+                                 "icon in. Quillbox will minimize to the taskbar instead."),
+                              MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
 }
 
 void OptionsPanel::tellFullScreenNotice()
@@ -166,7 +177,8 @@ void OptionsPanel::applyOptions()
 
     m_parts.dateStrip.changeDateMode(chosen.dateMode);
     applyFonts();
-    fitNoteList();
+    // A new font size changes how many rows the list shows; its height follows the upper bar again.
+    m_form.fitNoteList();
     m_parts.soundTable.applyWorking();
     // The settings file stores the sounds from the settings, which must follow the table.
     const QStringList active = m_parts.soundTable.activeFiles();
@@ -190,17 +202,6 @@ void OptionsPanel::applyFonts()
     const PendingFont &printing = m_pendingFonts[std::size_t(FontTarget::Printing)];
     m_parts.settings.font_name2 = printing.name;
     m_parts.settings.font_size2 = printing.size;
-}
-
-// A new font size changes how many rows the list shows; its height follows the upper bar again.
-void OptionsPanel::fitNoteList()
-{
-    const Form1Controls &c = m_form.controls();
-    const QRect bar = m_motion.geometryTwips(c.h_bar1);
-    QRect list = m_motion.geometryTwips(c.List1);
-    list.setHeight(bar.top() - m_motion.geometryTwips(c.panel1).top() + intPart(bar.height() / 2.0) - 1);
-    list.setWidth(m_motion.geometryTwips(c.Text1).width());
-    m_motion.setGeometryTwips(c.List1, list);
 }
 
 void OptionsPanel::closeOptionsPanel()

@@ -12,7 +12,6 @@ class DateStrip;
 class Form1;
 class MessageBoxes;
 class MinimizeAndTray;
-class Motion;
 class SettingsFileWriter;
 class SidePanelMotion;
 class SoundTable;
@@ -52,7 +51,7 @@ public:
         MinimizeAndTray &tray;
     };
 
-    OptionsPanel(Form1 &form, const Motion &motion, SidePanelMotion &panelMotion, Parts parts);
+    OptionsPanel(Form1 &form, SidePanelMotion &panelMotion, Parts parts);
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
@@ -73,15 +72,15 @@ private:
     void setFramesVisible(bool visible);
     void boxClicked(OptionBox box);
     void tellFullScreenNotice();
+    void tellNoTray();
     OptionChoices choices() const;
     void applyFonts();
-    void fitNoteList();
 
     Form1 &m_form;
-    const Motion &m_motion;
     SidePanelMotion &m_panelMotion;
     Parts m_parts;
     OptionControls m_controls;
     PendingFonts m_pendingFonts;
     Hooks m_hooks;
+    bool m_noTrayTold = false;
 };

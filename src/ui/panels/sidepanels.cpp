@@ -35,7 +35,7 @@ SidePanels::SidePanels(Form1 &form, Motion &motion, NoteAreaTransitions &transit
                        const NoteAreaState &noteArea, EventSounds &sounds, HideMode &hideMode,
                        OptionsPanel::Parts options)
     : m_form(form), m_mainMotion(motion), m_noteArea(noteArea), m_sounds(sounds), m_hideMode(hideMode),
-      m_motion(motion, transitions), m_options(form, motion, m_motion, options), m_text(form, m_motion)
+      m_motion(motion, transitions), m_options(form, m_motion, options), m_text(form, m_motion)
 {
     const Form1Controls &c = form.controls();
     const std::pair<PictureButton *, PanelMode> buttons[] = {

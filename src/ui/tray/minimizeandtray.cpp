@@ -6,6 +6,8 @@
 #include "ui/skin/picturebutton.h"
 #include "ui/sound/eventsounds.h"
 
+#include <QEvent>
+
 namespace {
 
 constexpr int TipLength = 63;
@@ -20,6 +22,7 @@ MinimizeAndTray::MinimizeAndTray(Form1 &form, const Settings &settings, EventSou
     connect(form.controls().bt_min, &PictureButton::clicked, this, &MinimizeAndTray::minimizeClick);
     connect(&form, &Form1::minimizeRequested, this, &MinimizeAndTray::minimizeClick);
     connect(&trayIcon, &TrayIcon::activated, this, &MinimizeAndTray::trayMessage);
+    form.installEventFilter(this);
 }
 
 MinimizeAndTray::~MinimizeAndTray() = default;
@@ -53,9 +56,27 @@ bool MinimizeAndTray::trayIconShown() const
     return m_trayIcon.isShown();
 }
 
+bool MinimizeAndTray::trayAvailable() const
+{
+    return m_trayIcon.isAvailable();
+}
+
 void MinimizeAndTray::setInTaskbar(bool inTaskbar)
 {
     m_trayIcon.setWindowInTaskbar(m_form.winId(), inTaskbar);
+}
+
+// The show event comes before the window is mapped: what the window manager reads then is set here.
+// It drops the skip-taskbar state while the window is hidden, and the state the window last had
+// from the program may not be the one it is shown in now.
+bool MinimizeAndTray::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_form && event->type() == QEvent::Show && !event->spontaneous()) {
+        m_trayIcon.setWindowShowsMinimized(m_form.winId(), m_form.isMinimized());
+        if (trayIconShown())
+            setInTaskbar(false);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void MinimizeAndTray::trayMessage(int code)
