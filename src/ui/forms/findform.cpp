@@ -61,7 +61,6 @@ FindForm::FindForm(const Skin &skin, const FrameOptions &options, QWidget *opene
     : DialogFrame(DialogKind::Find, skin, options, opener)
 {
     setObjectName(QStringLiteral("FindForm"));
-    setWindowTitle(tr("Quillbox: Find"));
     buildControls();
     // The border follows the height the controls need.
     drawFrameBorder(*this, options.border);
