@@ -111,8 +111,10 @@ void FindInNotes::findWords(const QString &typed)
         m_parts.workflow.contentBox().showNote(QString());
         return;
     }
-    m_dialog->setFoundText(tr("Found in %n note(s). F3 and Shift+F3 step through the places.", nullptr,
-                              int(m_foundRows.size())));
+    m_dialog->setFoundText(
+        m_foundRows.size() == 1
+            ? tr("Found in one note. F3 and Shift+F3 step through the places.")
+            : tr("Found in %1 notes. F3 and Shift+F3 step through the places.").arg(m_foundRows.size()));
     showFoundRow(m_foundRows.first(), false);
 }
 
@@ -131,21 +133,29 @@ QList<int> FindInNotes::notesHoldingWords() const
 
 void FindInNotes::showOnlyRows(const QList<int> &rows)
 {
-    QListWidget &notes = list();
-    QList<bool> shown(notes.count(), false);
-    for (const int row : rows)
-        shown[row] = true;
-    notes.setUpdatesEnabled(false);
-    for (int row = 0; row < notes.count(); ++row)
-        notes.setRowHidden(row, !shown[row]);
-    notes.setUpdatesEnabled(true);
+    QList<bool> shown(list().count(), false);
+    for (const int row : rows) {
+        if (row < shown.size())
+            shown[row] = true;
+    }
+    setRowsShown(shown);
 }
 
 void FindInNotes::showAllRows()
 {
+    setRowsShown(QList<bool>(list().count(), true));
+}
+
+void FindInNotes::setRowsShown(const QList<bool> &shown)
+{
     QListWidget &notes = list();
+    notes.setUpdatesEnabled(false);
     for (int row = 0; row < notes.count(); ++row)
-        notes.setRowHidden(row, false);
+        notes.setRowHidden(row, !shown.value(row));
+    // At once rather than at the next paint, so that scrolling to a row and the scroll bar go by the
+    // rows shown now.
+    notes.doItemsLayout();
+    notes.setUpdatesEnabled(true);
 }
 
 void FindInNotes::showFoundRow(int row, bool lastPlace)

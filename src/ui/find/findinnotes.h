@@ -56,6 +56,7 @@ private:
     QList<int> notesHoldingWords() const;
     void showOnlyRows(const QList<int> &rows);
     void showAllRows();
+    void setRowsShown(const QList<bool> &shown);
     void showFoundRow(int row, bool lastPlace);
     void markShownNote(bool lastPlace);
     void markWhenShownWhole();
