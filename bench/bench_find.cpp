@@ -1,25 +1,20 @@
-#include "app/program.h"
 #include "core/store/notestore.h"
-#include "services/productionservices.h"
 #include "ui/find/findinnotes.h"
 #include "ui/forms/findform.h"
 #include "ui/forms/form1.h"
-#include "ui/forms/startform.h"
-#include "ui/skin/skin.h"
 #include "ui/workflow/notelistrows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTimer>
 
+#include "benchprogram.h"
 #include "widgetbenchmarkmain.h"
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -52,20 +47,11 @@ QString noteText(quint32 seed)
     return text;
 }
 
-// The running program with 400 notes of 4 KB, its window shown, animation off.
-struct Running
+// The running program with 400 notes of 4 KB.
+struct Running : BenchProgram
 {
-    QTemporaryDir dir;
-    Skin skin{1.0};
-    ProductionServices production{skin.programIcon()};
-    StartForm splash{skin};
-    std::unique_ptr<Program> program;
-
     Running()
     {
-        program = std::make_unique<Program>(dir.path() + QLatin1Char('/'), production.services(), skin);
-        program->load(splash);
-        program->settings().ani_on = false;
         program->form().frameOptions().animation = false;
         for (int i = 0; i < NoteCount; ++i)
             program->store().SaveNewNote(QStringLiteral("note %1").arg(i), noteText(quint32(i)));

@@ -46,29 +46,23 @@ private Q_SLOTS:
             (windows = x.visibleWindows(QStringLiteral("^Quillbox$")), !windows.isEmpty()), 20000);
         const QString mainWindow = windows.constFirst();
         x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
-        const auto keys = [&x](const QStringList &names) {
-            x.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} +
-                      names);
-        };
-
-        keys({QStringLiteral("ctrl+f")});
+        x.keys({QStringLiteral("ctrl+f")});
         QStringList finds;
         QTRY_VERIFY_WITH_TIMEOUT(
             (finds = x.visibleWindows(QStringLiteral("^Quillbox Find$")), !finds.isEmpty()), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(x.focusedWindow(), finds.constFirst(), 10000);
-        x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
-                   QStringLiteral("CAFE")});
-        keys({QStringLiteral("Return")});
+        x.xdotool({QStringLiteral("type"), QStringLiteral("CAFE")});
+        x.keys({QStringLiteral("Return")});
         QTRY_VERIFY_WITH_TIMEOUT(x.visibleWindows(QStringLiteral("^Quillbox Find$")).isEmpty(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(x.focusedWindow(), mainWindow, 10000);
 
         // The note found is the selected one: Delete and Enter remove its file, and only its.
-        keys({QStringLiteral("Delete")});
-        keys({QStringLiteral("Return")});
+        x.keys({QStringLiteral("Delete")});
+        x.keys({QStringLiteral("Return")});
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dir.filePath(QStringLiteral("quil0002.nte"))), 10000);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("quil0001.nte"))));
 
-        keys({QStringLiteral("alt+x")});
+        x.keys({QStringLiteral("alt+x")});
         QVERIFY(program->waitForFinished(20000));
         QCOMPARE(program->exitCode(), 0);
     }
