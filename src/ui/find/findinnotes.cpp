@@ -63,7 +63,11 @@ void FindInNotes::open()
     form.setEnabled(false);
     dialog.exec();
 
+    // However the box closed, the list is whole again and the marks are gone.
     m_dialog = nullptr;
+    m_shownWholeCheck.stop();
+    m_marks.clear();
+    showAllRows();
     m_index.reset();
     m_words.clear();
     m_foundRows.clear();
