@@ -167,7 +167,13 @@ void NoteWorkflow::SelectNote()
 void NoteWorkflow::holdAutoLock(bool held)
 {
     m_autoLockHeld = held;
-    if (!held && m_autoLockMissed && selectedRow() + 1 == m_autoLockNote)
+    if (held) {
+        // A pop-up already waiting out the double-click time waits for the release as well.
+        m_autoLockMissed = m_autoLockTimer.isActive();
+        m_autoLockTimer.stop();
+        return;
+    }
+    if (m_autoLockMissed && selectedRow() + 1 == m_autoLockNote)
         m_autoLockTimer.start();
     m_autoLockMissed = false;
 }
