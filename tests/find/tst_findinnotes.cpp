@@ -4,6 +4,7 @@
 #include "modalanswer.h"
 #include "runningprogram.h"
 #include "ui/forms/findform.h"
+#include "ui/skin/picturebutton.h"
 #include "ui/workflow/noteworkflow.h"
 
 #include <QDir>
