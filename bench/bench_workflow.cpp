@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include "benchprogram.h"
 #include "widgetbenchmarkmain.h"
 
 #include <benchmark/benchmark.h>
@@ -27,22 +28,9 @@
 
 namespace {
 
-// A running program on a fresh data directory, its window shown, animation off.
-struct Running
+// The running program, with the notes the benchmarks below ask for.
+struct Running : BenchProgram
 {
-    QTemporaryDir dir;
-    Skin skin{1.0};
-    ProductionServices production{skin.programIcon()};
-    StartForm splash{skin};
-    std::unique_ptr<Program> program;
-
-    Running()
-    {
-        program = std::make_unique<Program>(dir.path() + QLatin1Char('/'), production.services(), skin);
-        program->load(splash);
-        program->settings().ani_on = false;
-    }
-
     // Two notes of 64 KiB in lines of 64 characters, as a long note is typed; note 1 locked.
     NoteStore &lockedLongNote()
     {

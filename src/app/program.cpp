@@ -10,6 +10,7 @@
 #include "core/startup/machinelocal.h"
 #include "core/startup/startupreport.h"
 #include "ui/datestrip/datestrip.h"
+#include "ui/find/findinnotes.h"
 #include "ui/fonts/fontdialog.h"
 #include "ui/forms/form1.h"
 #include "ui/forms/startform.h"
@@ -133,6 +134,14 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
     m_fontDialog = std::make_unique<FontDialog>(*m_form, m_skin, m_settings, m_sounds,
                                                 m_services.messageBoxes, m_ending);
     m_soundDialog = std::make_unique<SoundDialog>(*m_form, m_skin, m_sounds, m_services.messageBoxes);
+    m_findInNotes = std::make_unique<FindInNotes>(FindInNotes::Parts{
+        .form = *m_form,
+        .skin = m_skin,
+        .noteArea = m_noteArea,
+        .store = m_store,
+        .workflow = *m_noteWorkflow,
+        .sounds = m_sounds,
+    });
     wireActions();
     wireSecondaryCommands();
 }
@@ -161,6 +170,7 @@ void Program::wireActions()
 
     m_keys->setNotesHiddenCheck([this] { return m_hideMode->driver().notesHidden(); });
     m_keys->setHook(KeyAction::Properties, [this] { m_noteProperties->ShowNoteProperties(); });
+    m_keys->setHook(KeyAction::FindInNotes, [this] { m_findInNotes->open(); });
     m_keys->setHook(KeyAction::ListMenu, [this] { m_listOrdering->showListMenuAtPointer(); });
     m_keys->setHook(KeyAction::NewAnimation, [this] { m_hideMode->requestNewAnimation(); });
     m_keys->setHook(KeyAction::NextAnimation, [this] { m_hideMode->cycleToNextAnimation(); });

@@ -16,6 +16,7 @@
 #include <memory>
 
 class DateStrip;
+class FindInNotes;
 class FontDialog;
 class Form1;
 class HideMode;
@@ -65,6 +66,7 @@ public:
     ProtectionDialog &protection() { return *m_protection; }
     MainKeyHandler &keys() { return *m_keys; }
     NoteProperties &noteProperties() { return *m_noteProperties; }
+    FindInNotes &findInNotes() { return *m_findInNotes; }
     SidePanels &sidePanels() { return *m_sidePanels; }
 
     SettingsFileWriter &settingsWriter() { return *m_settingsWriter; }
@@ -126,5 +128,6 @@ private:
     std::unique_ptr<NotePrinting> m_notePrinting;
     std::unique_ptr<SidePanels> m_sidePanels;
     std::unique_ptr<FontDialog> m_fontDialog;
+    std::unique_ptr<FindInNotes> m_findInNotes;
     std::unique_ptr<SoundDialog> m_soundDialog;
 };

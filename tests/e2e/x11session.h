@@ -126,6 +126,12 @@ public:
         return QString::fromLocal8Bit(runTool(arguments).output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // Keys by xdotool's names, pressed one after another at a typist's pace.
+    void keys(const QStringList &names) const
+    {
+        xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + names);
+    }
+
     QString focusedWindow() const { return xdotool({QStringLiteral("getwindowfocus")}).value(0); }
 
     QStringList visibleWindows(const QString &namePattern) const

@@ -46,6 +46,7 @@ void TestPanelTexts::quickHelpWhole()
         "    print a note: \tALT+P\r\n"
         "\r\n"
         "    search a note: \tF3\r\n"
+        "    find in every note: \tCTRL+F\r\n"
         "    sort notes: \tF2\r\n"
         "    move a note: \tALT+Arrow keys or F2\r\n"
         "    properties: \tALT+Enter key or F4\r\n"

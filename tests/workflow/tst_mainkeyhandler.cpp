@@ -212,6 +212,8 @@ void TestMainKeyHandler::altLettersReachTheirHooks_data()
     QTest::newRow("Alt+H") << int(Qt::Key_H) << alt << KeyAction::QuickHelp;
     QTest::newRow("Alt+Up") << int(Qt::Key_Up) << alt << KeyAction::MoveUp;
     QTest::newRow("F3") << int(Qt::Key_F3) << Qt::KeyboardModifiers() << KeyAction::SubjectSearch;
+    QTest::newRow("Ctrl+F") << int(Qt::Key_F) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                            << KeyAction::FindInNotes;
     QTest::newRow("F2") << int(Qt::Key_F2) << Qt::KeyboardModifiers() << KeyAction::ListMenu;
     QTest::newRow("Alt+K while browsing") << int(Qt::Key_K) << alt << KeyAction::None;
     QTest::newRow("plain A") << int(Qt::Key_A) << Qt::KeyboardModifiers() << KeyAction::None;

@@ -124,6 +124,13 @@ void TestMainKeys::keyRows_data()
     row("F2 while editing", editing, Qt::Key_F2, plain, KeyAction::None);
     row("F3 search", browsing, Qt::Key_F3, plain, KeyAction::SubjectSearch);
     row("F3 with the list disabled", deleting, Qt::Key_F3, plain, KeyAction::None);
+    row("Ctrl+F finds in every note", browsing, Qt::Key_F, Qt::ControlModifier, KeyAction::FindInNotes);
+    row("plain F types", browsing, Qt::Key_F, plain, KeyAction::None);
+    row("Ctrl+Alt+F is no find", browsing, Qt::Key_F, Qt::ControlModifier | alt, KeyAction::None);
+    row("Ctrl+F while editing types", editing, Qt::Key_F, Qt::ControlModifier, KeyAction::None);
+    row("Ctrl+F during confirmation", deleting, Qt::Key_F, Qt::ControlModifier, KeyAction::None);
+    row("Ctrl+F in the options", u"options"_s, Qt::Key_F, Qt::ControlModifier, KeyAction::None);
+    row("Ctrl+F while hidden", u"notes hidden"_s, Qt::Key_F, Qt::ControlModifier, KeyAction::None);
     row("Ctrl+F9 is F9", editing, Qt::Key_F9, Qt::ControlModifier, KeyAction::Ok);
     row("F7 while shown", browsing, Qt::Key_F7, plain, KeyAction::None);
     row("F7 while hidden", u"notes hidden"_s, Qt::Key_F7, plain, KeyAction::NextAnimation);

@@ -19,6 +19,7 @@ constexpr Shortcut Shortcuts[] = {
     {"    (un)lock a note: ", "ALT+L", false},
     {"    print a note: ", "ALT+P", true},
     {"    search a note: ", "F3", false},
+    {"    find in every note: ", "CTRL+F", false},
     {"    sort notes: ", "F2", false},
     {"    move a note: ", "ALT+Arrow keys or F2", false},
     {"    properties: ", "ALT+Enter key or F4", true},

@@ -198,6 +198,14 @@ QString NoteStore::ReadNoteText(int n) const
     return read.ok ? read.content : QString(CorruptedText);
 }
 
+std::optional<QString> NoteStore::readSearchableText(int n) const
+{
+    if (m_notes.note(n).isProtected || QFileInfo(noteFilePath(n)).size() > LargestShownNoteFile)
+        return std::nullopt;
+    const ContentRead read = readContent(n);
+    return read.ok ? std::optional<QString>(read.content) : std::nullopt;
+}
+
 bool NoteStore::CheckNotePassword(int n, const QString &password) const
 {
     return keyBlockMatchesPassword(fifthLine(noteFilePath(n)), password);

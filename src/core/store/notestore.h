@@ -80,6 +80,9 @@ public:
     WriteResult WriteNoteFile(int n, const QString &content);
     // The content for the content box, or the access-denied, corrupted or too-large text.
     QString ReadNoteText(int n) const;
+    // The text of note n to search in: an unprotected note's content; nothing for a protected note
+    // (unlocked or not), for a file that cannot be read and for one too large to show.
+    std::optional<QString> readSearchableText(int n) const;
 
     // The selected protected note has been unlocked by its password. The caller clears it whenever
     // the list selection changes.

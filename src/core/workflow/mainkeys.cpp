@@ -43,6 +43,8 @@ KeyAction mainWindowKeyAction(int key, Qt::KeyboardModifiers modifiers, const Ma
         return KeyAction::ListMenu;
     if (key == Qt::Key_F3 && s.list1.usable())
         return KeyAction::SubjectSearch;
+    if (key == Qt::Key_F && modifiers.testFlag(Qt::ControlModifier) && !alt && s.list1.usable())
+        return KeyAction::FindInNotes;
     if (key == Qt::Key_F12 && okAndCancel)
         return KeyAction::Cancel;
     if (key == Qt::Key_F9 && s.btOk.visible)

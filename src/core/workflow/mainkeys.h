@@ -47,6 +47,7 @@ enum class KeyAction
     QuickHelp,
     ListMenu,
     SubjectSearch,
+    FindInNotes,
     Ok,
     Cancel,
     ViewNotes,
@@ -72,6 +73,7 @@ enum class KeyAction
 };
 
 // The main window's key table: the first row whose key and condition match decides. Only Alt counts
-// among the modifiers, so Ctrl+F9 is F9 and Shift+Delete is Delete. The key is never consumed: the
+// among the modifiers, so Ctrl+F9 is F9 and Shift+Delete is Delete; the one exception is Ctrl+F, the
+// find in every note, since a plain F is typing. The key is never consumed: the
 // focused control still receives it, and every picture button returns to its normal face afterwards.
 KeyAction mainWindowKeyAction(int key, Qt::KeyboardModifiers modifiers, const MainKeyState &state);

@@ -605,7 +605,7 @@ void Form1::focusFrontWindow()
                 dialogs.append(dialog);
         }
         for (const DialogKind kind : {DialogKind::Font, DialogKind::Sound, DialogKind::SoundDirectory,
-                                      DialogKind::Lock, DialogKind::Note}) {
+                                      DialogKind::Lock, DialogKind::Note, DialogKind::Find}) {
             const auto found =
                 std::find_if(dialogs.cbegin(), dialogs.cend(), [kind](const DialogFrame *dialog) {
                     return dialog->kind() == kind && dialog->isEnabled() && dialog->isVisible();

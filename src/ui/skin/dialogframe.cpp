@@ -30,6 +30,7 @@ const DialogLook &look(DialogKind kind)
         {"Quillbox Sound", {7290, 3465}, SkinPicture::CaptionSound, 185, 3300, false},
         {"Quillbox Sound Dir", {7575, 4050}, SkinPicture::CaptionSoundDirectory, 185, 3600, false},
         {"Quillbox Font", {6615, 3240}, SkinPicture::CaptionFont, 96, 3000, true},
+        {"Quillbox Find", {4350, 2850}, SkinPicture::CaptionSearch, 137, 1500, false},
     };
     return looks[int(kind) - 1];
 }

@@ -16,6 +16,7 @@ enum class DialogKind
     Sound = 3,
     SoundDirectory = 4,
     Font = 5,
+    Find = 6,
 };
 
 // The common frame of every dialog: a borderless, modal, black window with the border lines, the

@@ -38,8 +38,11 @@ QString findManual()
 
 // An Alt key without a letter that has an action (the moves of the selected note) belongs to that
 // action alone: the control never sees it, or the list would move its selection on past the note.
+// So does Ctrl+F, which would reach the list only after the find box has closed.
 bool isCommandAlone(const QKeyEvent &key, KeyAction action)
 {
+    if (action == KeyAction::FindInNotes)
+        return true;
     return key.modifiers().testFlag(Qt::AltModifier) && !key.modifiers().testFlag(Qt::ControlModifier) &&
            key.text().isEmpty() && action != KeyAction::None;
 }

@@ -146,6 +146,7 @@ void NoteWorkflow::SelectNote()
         c.Text1->show();
     }
     m_autoLockTimer.stop();
+    m_autoLockMissed = false;
     const int row = selectedRow();
     if (row < 0 || row >= m_store.collection().count())
         return;
@@ -157,8 +158,25 @@ void NoteWorkflow::SelectNote()
     m_contentBox.showNote(text);
     if (m_settings.auto_lock && m_store.collection().note(n).isProtected && !m_autoLockSuppressed) {
         m_autoLockNote = n;
-        m_autoLockTimer.start();
+        if (m_autoLockHeld)
+            m_autoLockMissed = true;
+        else
+            m_autoLockTimer.start();
     }
+}
+
+void NoteWorkflow::holdAutoLock(bool held)
+{
+    m_autoLockHeld = held;
+    if (held) {
+        // A pop-up already waiting out the double-click time waits for the release as well.
+        m_autoLockMissed = m_autoLockTimer.isActive();
+        m_autoLockTimer.stop();
+        return;
+    }
+    if (m_autoLockMissed && selectedRow() + 1 == m_autoLockNote)
+        m_autoLockTimer.start();
+    m_autoLockMissed = false;
 }
 
 void NoteWorkflow::runAutoLock(int n)

@@ -85,6 +85,10 @@ public:
 
     // A selection's protection pop-up is waiting out the double-click time.
     bool autoLockPending() const { return m_autoLockTimer.isActive(); }
+    // While held, selecting a protected note does not pop up the protection dialog (the find box
+    // selects note after note as the user types); on release the note then selected gets the pop-up
+    // it was held back from.
+    void holdAutoLock(bool held);
 
     // The content box; the protection dialog shows and stores the note's text through it.
     NoteContentBox &contentBox() { return m_contentBox; }
@@ -131,5 +135,7 @@ private:
     // The protection pop-up of a selection waits for a possible double click, which cancels it.
     QTimer m_autoLockTimer;
     int m_autoLockNote = 0;
+    bool m_autoLockHeld = false;
+    bool m_autoLockMissed = false;
     QList<QPair<QPointer<QWidget>, Qt::FocusPolicy>> m_savedFocusPolicies;
 };
