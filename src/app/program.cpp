@@ -21,6 +21,7 @@
 #include "ui/skin/picturebutton.h"
 #include "ui/skin/skin.h"
 #include "ui/sound/sounddialog.h"
+#include "ui/spelling/editorspelling.h"
 #include "ui/tray/minimizeandtray.h"
 #include "ui/workflow/listordering.h"
 #include "ui/workflow/mainkeyhandler.h"
@@ -130,6 +131,9 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
     m_fontDialog = std::make_unique<FontDialog>(*m_form, m_skin, m_settings, m_sounds,
                                                 m_services.messageBoxes, m_ending);
     m_soundDialog = std::make_unique<SoundDialog>(*m_form, m_skin, m_sounds, m_services.messageBoxes);
+    m_spelling = std::make_unique<EditorSpelling>(*m_form->controls().Text1, *m_form->controls().Text2,
+                                                  m_services.spelling,
+                                                  [this](bool on) { m_settings.spell_check = on; });
     wireActions();
     wireSecondaryCommands();
 }
@@ -319,6 +323,7 @@ bool Program::load(StartForm &splash)
     playStartSound();
     if (!applySettings())
         return false;
+    m_spelling->setChecking(m_settings.spell_check);
     QCoreApplication::processEvents();
 
     m_form->presetLayoutMarks();

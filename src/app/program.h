@@ -16,6 +16,7 @@
 #include <memory>
 
 class DateStrip;
+class EditorSpelling;
 class FontDialog;
 class Form1;
 class HideMode;
@@ -65,6 +66,7 @@ public:
     MainKeyHandler &keys() { return *m_keys; }
     NoteProperties &noteProperties() { return *m_noteProperties; }
     SidePanels &sidePanels() { return *m_sidePanels; }
+    EditorSpelling &spelling() { return *m_spelling; }
 
     SettingsFileWriter &settingsWriter() { return *m_settingsWriter; }
 
@@ -123,4 +125,5 @@ private:
     std::unique_ptr<SidePanels> m_sidePanels;
     std::unique_ptr<FontDialog> m_fontDialog;
     std::unique_ptr<SoundDialog> m_soundDialog;
+    std::unique_ptr<EditorSpelling> m_spelling;
 };

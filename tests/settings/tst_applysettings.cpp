@@ -115,6 +115,7 @@ void TestApplySettings::freshDirectoryGetsDefaultFile()
                           "font_size1= 10 \r\n"
                           "font_name2=MS Sans Serif\r\n"
                           "font_size2= 8 \r\n"
+                          "spell_check=yes\r\n"
                           "\r\n"
                           "[Sound Events]\r\n";
     for (int key = 10; key <= 26; ++key)
@@ -153,6 +154,9 @@ void TestApplySettings::readsValues_data()
     });
     row("maybe keeps the start values", "[Options]\nani_on=maybe\nborder=maybe\n",
         [](Settings &s) { s.ani_on = false; });
+    row("spelling turned off", "[Options]\nspell_check=no\n", [](Settings &s) { s.spell_check = false; });
+    row("a key of a newer version is passed over", "[Options]\nspell_check=no\nspell_language=fr\n",
+        [](Settings &s) { s.spell_check = false; });
     row("date_mode in range", "[Options]\ndate_mode= 6 \n", [](Settings &s) { s.date_mode = 6; });
     row("date_mode rounded", "[Options]\ndate_mode=2.5\n", [](Settings &s) { s.date_mode = 2; });
     row("date_mode 9", "[Options]\ndate_mode=9\n", [](Settings &) {});

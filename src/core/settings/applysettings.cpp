@@ -91,6 +91,7 @@ constexpr OptionSwitch OptionSwitches[] = {
     {u"drag_background", true, &Settings::drag_background},
     {u"auto_lock", true, &Settings::auto_lock},
     {u"border", true, &Settings::border},
+    {u"spell_check", true, &Settings::spell_check},
 };
 
 bool isAsciiLetterOrDigit(QChar c)

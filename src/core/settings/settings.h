@@ -7,7 +7,8 @@
 // The options of the program, one field per key of the settings file, named after the key. The
 // values a field holds before anything is read are its start values: a stored value that does not
 // convert leaves the field at them. Every boolean starts false except border, which is on from the
-// start so that the splash draws its border.
+// start so that the splash draws its border, and spell_check, which only this version knows and
+// which is on unless the file says otherwise.
 struct Settings
 {
     static constexpr int SoundFileCount = 17;
@@ -40,6 +41,9 @@ struct Settings
     int font_size1 = 8;
     QString font_name2 = QStringLiteral("MS Sans Serif"); // printing
     int font_size2 = 8;
+    // Spelling checked while typing. Written after the older keys, which older versions read
+    // without it.
+    bool spell_check = true;
 
     // [Sound Events]: the wave file of each sound event, empty when none is assigned.
     std::array<QString, SoundFileCount> sound_file;

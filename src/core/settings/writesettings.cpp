@@ -56,7 +56,8 @@ QByteArray settingsFileBytes(const Settings &settings, const NoteCollection &not
           << QStringLiteral("font_name1=") + singleLine(window.contentFont.name)
           << QStringLiteral("font_size1=") + single(window.contentFont.size)
           << QStringLiteral("font_name2=") + singleLine(settings.font_name2)
-          << QStringLiteral("font_size2=") + listPrintNumber(settings.font_size2) << QString()
+          << QStringLiteral("font_size2=") + listPrintNumber(settings.font_size2)
+          << QStringLiteral("spell_check=") + yesNo(settings.spell_check) << QString()
           << QStringLiteral("[Sound Events]");
     for (int event = 0; event < Settings::SoundFileCount; ++event) {
         lines.append(QStringLiteral("sound_file") + QString::number(event + Settings::SoundFileKeyOffset) +
