@@ -26,7 +26,7 @@ QStringList firstEntries(const QString &dictionaryPath, QStringDecoder &decoder)
     file.readLine();
     QStringList entries;
     while (entries.size() < ProbedEntries && !file.atEnd()) {
-        const QString line = decoder.decode(file.readLine()).trimmed();
+        const QString line = QString(decoder.decode(file.readLine())).trimmed();
         const QString word = line.section(QLatin1Char('/'), 0, 0).section(QLatin1Char('\t'), 0, 0);
         if (!word.isEmpty())
             entries.append(word);

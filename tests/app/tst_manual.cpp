@@ -129,7 +129,8 @@ private Q_SLOTS:
         QCOMPARE(manual.size(), autoAssignScheme().size());
         for (qsizetype i = 0; i < manual.size(); ++i) {
             QCOMPARE(manual.at(i).themeNames, autoAssignScheme().at(i).themeNames);
-            QCOMPARE(manual.at(i).events, autoAssignScheme().at(i).events);
+            QVERIFY2(manual.at(i).events == autoAssignScheme().at(i).events,
+                     qPrintable(manual.at(i).themeNames.join(u", "_s)));
         }
     }
 

@@ -15,7 +15,7 @@ namespace {
 class CheckedSpan final : public QTextBlockUserData
 {
 public:
-    CheckedSpan(qsizetype from, qsizetype to) : from(from), to(to) {}
+    CheckedSpan(qsizetype start, qsizetype end) : from(start), to(end) {}
     qsizetype from;
     qsizetype to;
 };
