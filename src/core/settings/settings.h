@@ -1,8 +1,20 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <array>
+
+// A line of the settings file that this version does not know, such as a key a newer version
+// added: kept as it was and written back in its section, so that going back to an older version
+// and forward again loses nothing.
+struct KeptSettingLine
+{
+    QString section;
+    QString line;
+
+    bool operator==(const KeptSettingLine &) const = default;
+};
 
 // The options of the program, one field per key of the settings file, named after the key. The
 // values a field holds before anything is read are its start values: a stored value that does not
@@ -51,6 +63,9 @@ struct Settings
     // [Notes]: ones digit the kept sort order, tens digit 1 once the manual-deletion explanation
     // was declined.
     int sort_mode = 0;
+
+    // The lines of the file this version does not know, in the order they came.
+    QList<KeptSettingLine> keptLines;
 
     bool operator==(const Settings &) const = default;
 };
