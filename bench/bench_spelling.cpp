@@ -63,6 +63,7 @@ struct Editor
                              dictionaryDirectories(
                                  QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))),
             home.path() + QStringLiteral("/personal-words.txt"));
+        checker->waitForDictionary();
         memory = std::make_unique<SpellingMemory>(*checker);
         box.resize(600, 400);
         box.show();

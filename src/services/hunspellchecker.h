@@ -2,16 +2,16 @@
 
 #include "core/seams/spellchecker.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <QFutureWatcher>
+#include <QList>
+#include <QPointer>
 
 #include <memory>
 
-class Hunspell;
-
 // Spelling through Hunspell with one dictionary, and the user's personal word list: a UTF-8 text
-// file of one word a line, read at start and added to. A dictionary that cannot be read, or that
-// knows none of its own words, counts as none.
+// file of one word a line, read with the dictionary and added to. A dictionary takes about half a
+// second to load, so it loads on a worker thread and checking starts once it is there. A
+// dictionary that cannot be read, or that knows none of its own words, counts as none.
 class HunspellChecker final : public SpellChecker
 {
 public:
@@ -23,18 +23,23 @@ public:
     // data directory ($XDG_DATA_HOME).
     static std::unique_ptr<HunspellChecker> forDesktop();
 
-    bool hasDictionary() const override { return m_hunspell != nullptr; }
+    // Waits until the dictionary is loaded or known to be missing.
+    void waitForDictionary();
+
+    bool hasDictionary() const override;
+    void whenDictionaryLoaded(QObject *context, std::function<void()> loaded) override;
     bool isCorrect(const QString &word) const override;
     QStringList suggestions(const QString &word) const override;
     bool addToPersonalWords(const QString &word) override;
 
-private:
-    bool load(const QString &dictionaryBase);
-    std::string encoded(const QString &word) const;
-    QString decoded(const std::string &word) const;
+    struct Dictionary;
 
-    std::unique_ptr<Hunspell> m_hunspell;
-    mutable QStringEncoder m_encoder;
-    mutable QStringDecoder m_decoder;
+private:
+    void takeLoaded();
+
     QString m_personalWordsPath;
+    QFutureWatcher<std::shared_ptr<Dictionary>> m_loading;
+    std::shared_ptr<Dictionary> m_dictionary;
+    bool m_loaded = false;
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> m_waiting;
 };

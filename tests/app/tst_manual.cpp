@@ -1,14 +1,17 @@
 // The manual F1 opens is one self-contained HTML file: it must show whole without a network and with
 // no file beside it, and every link inside it must lead somewhere. What it says the program does is
 // tried here wherever it can be, from the manual's own words: the sounds auto assign takes, the
-// theme's shorter names, the sound files the browser lists, the modes of the data directory.
+// theme's shorter names, the sound files the browser lists, the modes of the data directory, where
+// the spelling check keeps its words and its switch.
 
 #include "core/files/safefile.h"
+#include "core/settings/writesettings.h"
 #include "core/sound/autoassign.h"
 #include "core/sound/playablesound.h"
 #include "core/sound/soundtheme.h"
 #include "core/startup/datadirectory.h"
 #include "core/startup/directoryexposure.h"
+#include "services/hunspellchecker.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,6 +205,36 @@ private Q_SLOTS:
         QVERIFY(::chmod(QFile::encodeName(open).constData(), 0750) == 0);
         QVERIFY(!takeDirectoryExposureWarning(open).isEmpty());
         QCOMPARE(modeOf(open), mode_t(0750));
+    }
+
+    void spellingKeepsItsWordsAndSwitchWhereTheManualSays()
+    {
+        const QString claim = paragraphWith(section(u"notes"_s), u"Add to Dictionary"_s);
+        const QStringList named = codes(claim);
+        QString directory;
+        QString fileName;
+        for (const QString &code : named) {
+            if (code.startsWith(u"$XDG_DATA_HOME/"_s))
+                directory = code.mid(15);
+            else if (code.endsWith(u".txt"_s))
+                fileName = QFileInfo(code).fileName();
+        }
+        QVERIFY2(!directory.isEmpty() && !fileName.isEmpty(), qPrintable(claim));
+        QVERIFY2(named.contains(u"spell_check"_s), qPrintable(claim));
+        QVERIFY(settingsFileBytes(Settings(), NoteCollection(), u"/d/"_s, {})
+                    .contains("\r\nspell_check=yes\r\n"));
+
+        QTemporaryDir home;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        const std::unique_ptr<HunspellChecker> checker = HunspellChecker::forDesktop();
+        qunsetenv("XDG_DATA_HOME");
+        checker->waitForDictionary();
+        if (!checker->hasDictionary())
+            QSKIP("no dictionary for the test's language (hunspell-en-us)");
+        QVERIFY(checker->addToPersonalWords(u"Quillboxy"_s));
+        QFile list(home.path() + u'/' + directory + fileName);
+        QVERIFY2(list.open(QIODevice::ReadOnly), qPrintable(list.fileName()));
+        QCOMPARE(list.readAll(), QByteArray("Quillboxy\n"));
     }
 };
 

@@ -209,8 +209,12 @@ private Q_SLOTS:
         QVERIFY2(run().fakes.spelling.checks < 500, qPrintable(QString::number(run().fakes.spelling.checks)));
         QVERIFY(!underlined(content()->document()->lastBlock(), 0, 4));
 
+        // Underlining is no change of the text: nothing takes it for an edit.
+        int changes = 0;
+        connect(content(), &QPlainTextEdit::textChanged, this, [&changes] { ++changes; });
         content()->verticalScrollBar()->setValue(content()->verticalScrollBar()->maximum());
         QTRY_VERIFY(underlined(content()->document()->lastBlock(), 0, 4));
+        QCOMPARE(changes, 0);
         QVERIFY(run().fakes.spelling.checks < 1000);
     }
 

@@ -136,7 +136,12 @@ private Q_SLOTS:
         QTemporaryDir home;
         const QString personal = home.path() + u"/quillbox/personal-words.txt"_s;
         {
+            // The dictionary loads on a worker; the UI is told when it is there.
             HunspellChecker checker(english, personal);
+            QObject context;
+            bool told = false;
+            checker.whenDictionaryLoaded(&context, [&told] { told = true; });
+            QTRY_VERIFY(told);
             QVERIFY(checker.hasDictionary());
             QVERIFY(checker.isCorrect(u"house"_s));
             QVERIFY(checker.isCorrect(u"don't"_s));
@@ -154,12 +159,14 @@ private Q_SLOTS:
         QCOMPARE(::stat(QFile::encodeName(personal).constData(), &status), 0);
         QCOMPARE(status.st_mode & 0777, mode_t(0600));
         HunspellChecker again(english, personal);
+        again.waitForDictionary();
         QVERIFY(again.isCorrect(u"Quillboxy"_s));
 
         const QString german = SystemDictionaries + u"/de_DE"_s;
         if (!QFile::exists(german + u".dic"_s))
             QSKIP("the German dictionary is not installed (hunspell-de-de)");
         HunspellChecker deutsch(german, personal);
+        deutsch.waitForDictionary();
         QVERIFY(deutsch.isCorrect(u"Straße"_s));
         QVERIFY(!deutsch.isCorrect(u"Strase"_s));
         QVERIFY(deutsch.suggestions(u"Strase"_s).contains(u"Straße"_s));
@@ -186,6 +193,7 @@ private Q_SLOTS:
         if (!dictionary.isEmpty())
             writeFile(base + u".dic"_s, dictionary);
         HunspellChecker checker(base, dir.path() + u"/personal.txt"_s);
+        checker.waitForDictionary();
         QVERIFY(!checker.hasDictionary());
         QVERIFY(checker.isCorrect(u"anything"_s));
         QVERIFY(checker.suggestions(u"anything"_s).isEmpty());

@@ -265,6 +265,7 @@ class FakeSpellChecker final : public SpellChecker
 {
 public:
     bool hasDictionary() const override { return dictionary; }
+    void whenDictionaryLoaded(QObject *, std::function<void()> loaded) override { loaded(); }
     bool isCorrect(const QString &word) const override
     {
         ++checks;

@@ -3,13 +3,20 @@
 #include <QString>
 #include <QStringList>
 
-// The spelling of the desktop's language. Without a dictionary for it, every word is taken as
-// correct and nothing is offered.
+#include <functional>
+
+class QObject;
+
+// The spelling of the desktop's language. Without a dictionary for it, or until the dictionary is
+// loaded, every word is taken as correct and nothing is offered.
 class SpellChecker
 {
 public:
     virtual ~SpellChecker() = default;
     virtual bool hasDictionary() const = 0;
+    // Calls loaded on the UI thread once the dictionary is loaded or known to be missing (at once
+    // when that is known already), unless context is gone by then.
+    virtual void whenDictionaryLoaded(QObject *context, std::function<void()> loaded) = 0;
     virtual bool isCorrect(const QString &word) const = 0;
     // Words the user may have meant, the likeliest first.
     virtual QStringList suggestions(const QString &word) const = 0;

@@ -36,12 +36,14 @@ EditorSpelling::EditorSpelling(QPlainTextEdit &content, QLineEdit &subject, Spel
 {
     content.viewport()->installEventFilter(this);
     subject.installEventFilter(this);
+    checker.whenDictionaryLoaded(this, [this] { setChecking(m_wanted); });
 }
 
 EditorSpelling::~EditorSpelling() = default;
 
 void EditorSpelling::setChecking(bool on)
 {
+    m_wanted = on;
     m_checking = on && m_memory.hasDictionary();
     m_contentSpelling->setChecking(m_checking);
     m_subjectSpelling->setChecking(m_checking);

@@ -28,6 +28,7 @@ public:
                    std::function<void(bool)> switched);
     ~EditorSpelling() override;
 
+    // Checking as the settings want it; it starts once the dictionary is loaded.
     void setChecking(bool on);
     bool isChecking() const { return m_checking; }
 
@@ -48,5 +49,6 @@ private:
     std::function<void(bool)> m_switched;
     std::unique_ptr<ContentSpelling> m_contentSpelling;
     std::unique_ptr<SubjectSpelling> m_subjectSpelling;
+    bool m_wanted = false;
     bool m_checking = false;
 };
