@@ -1,5 +1,6 @@
 #include "ui/spelling/editorspelling.h"
 
+#include "core/seams/spellchecker.h"
 #include "core/spelling/wordspans.h"
 #include "ui/spelling/contentspelling.h"
 #include "ui/spelling/subjectspelling.h"
