@@ -23,6 +23,7 @@
 #include "ui/skin/picturebutton.h"
 #include "ui/skin/skin.h"
 #include "ui/sound/sounddialog.h"
+#include "ui/spelling/editorspelling.h"
 #include "ui/tray/minimizeandtray.h"
 #include "ui/workflow/listordering.h"
 #include "ui/workflow/mainkeyhandler.h"
@@ -142,6 +143,9 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
         .workflow = *m_noteWorkflow,
         .sounds = m_sounds,
     });
+    m_spelling = std::make_unique<EditorSpelling>(*m_form->controls().Text1, *m_form->controls().Text2,
+                                                  m_services.spelling,
+                                                  [this](bool on) { m_settings.spell_check = on; });
     wireActions();
     wireSecondaryCommands();
 }
@@ -348,6 +352,7 @@ bool Program::load(StartForm &splash)
     playStartSound();
     if (!applySettings())
         return false;
+    m_spelling->setChecking(m_settings.spell_check);
     QCoreApplication::processEvents();
 
     m_form->presetLayoutMarks();

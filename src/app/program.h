@@ -17,6 +17,7 @@
 
 class DateStrip;
 class FindInNotes;
+class EditorSpelling;
 class FontDialog;
 class Form1;
 class HideMode;
@@ -68,6 +69,7 @@ public:
     NoteProperties &noteProperties() { return *m_noteProperties; }
     FindInNotes &findInNotes() { return *m_findInNotes; }
     SidePanels &sidePanels() { return *m_sidePanels; }
+    EditorSpelling &spelling() { return *m_spelling; }
 
     SettingsFileWriter &settingsWriter() { return *m_settingsWriter; }
     NoteDrafts &drafts() { return *m_drafts; }
@@ -130,4 +132,5 @@ private:
     std::unique_ptr<FontDialog> m_fontDialog;
     std::unique_ptr<FindInNotes> m_findInNotes;
     std::unique_ptr<SoundDialog> m_soundDialog;
+    std::unique_ptr<EditorSpelling> m_spelling;
 };

@@ -2,11 +2,47 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 #include <cups/cups.h>
 
 namespace {
 
 constexpr double TwipsPerInch = 1440;
+
+// The resolution the queue prints at unless told otherwise, in dots per inch, or 0 when CUPS does
+// not say.
+int queueDefaultResolution(const QString &name)
+{
+    const QByteArray queue = name.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const QByteArray instance = name.section(QLatin1Char('/'), 1).toLocal8Bit();
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                         instance.isEmpty() ? nullptr : instance.constData());
+    if (!dest)
+        return 0;
+    int dotsPerInch = 0;
+    if (cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        if (ipp_attribute_t *resolution =
+                cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
+            int down = 0;
+            ipp_res_t units = IPP_RES_PER_INCH;
+            const int across = ippGetResolution(resolution, 0, &down, &units);
+            dotsPerInch = units == IPP_RES_PER_CM ? qRound(across * 2.54) : across;
+        }
+        cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, dest);
+    return dotsPerInch;
+}
+
+// The queue's own resolution; else the finest it offers; else 0, leaving Qt's.
+int printingResolution(const QPrinterInfo &printer)
+{
+    if (const int queueDefault = queueDefaultResolution(printer.printerName()); queueDefault > 0)
+        return queueDefault;
+    const QList<int> offered = printer.supportedResolutions();
+    return offered.isEmpty() ? 0 : *std::max_element(offered.begin(), offered.end());
+}
 
 } // namespace
 
@@ -14,6 +50,13 @@ CupsPrinterPage::CupsPrinterPage(const QPrinterInfo &printer)
     : m_printerName(printer.printerName()), m_printer(printer, QPrinter::HighResolution)
 {
     m_printer.setDocName(QStringLiteral("Quillbox note"));
+    // Left to itself Qt lays every job out on A4 at 1200 dpi, whatever the queue is loaded with:
+    // on Letter paper the foot of each page would fall off the sheet, and the margins, counted in
+    // printer pixels, would come out at the wrong width.
+    if (const QPageSize paper = printer.defaultPageSize(); paper.isValid())
+        m_printer.setPageSize(paper);
+    if (const int resolution = printingResolution(printer); resolution > 0)
+        m_printer.setResolution(resolution);
 }
 
 CupsPrinterPage::~CupsPrinterPage()

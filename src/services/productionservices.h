@@ -4,6 +4,7 @@
 #include "services/canberrasoundplayer.h"
 #include "services/defaultprinting.h"
 #include "services/dialogmessageboxes.h"
+#include "services/hunspellchecker.h"
 #include "services/mersennerandom.h"
 #include "services/processlauncher.h"
 #include "services/systemclock.h"
@@ -17,7 +18,8 @@ public:
 
     Services services()
     {
-        return Services{m_messageBoxes, m_soundPlayer, m_launcher, m_trayIcon, m_printing, m_clock, m_random};
+        return Services{m_messageBoxes, m_soundPlayer, m_launcher, m_trayIcon,
+                        m_printing,     m_clock,       m_random,   *m_spelling};
     }
 
 private:
@@ -28,4 +30,5 @@ private:
     DefaultPrinting m_printing;
     SystemClock m_clock;
     MersenneRandom m_random;
+    std::unique_ptr<HunspellChecker> m_spelling = HunspellChecker::forDesktop();
 };

@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QImage>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -101,6 +103,25 @@ private Q_SLOTS:
                 {QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--pedantic"),
                  built(QStringLiteral("io.github.quillbox.Quillbox.metainfo.xml"))});
         QVERIFY2(check.exitCode == 0, qPrintable(check.output));
+    }
+
+    // The software centre shows the screenshot from the project's repository: the file must be
+    // there, at the place the address names, and be a picture of the main window.
+    void screenshotIsInTheRepository()
+    {
+        QFile metainfo(built(QStringLiteral("io.github.quillbox.Quillbox.metainfo.xml")));
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(metainfo.readAll());
+        static const QRegularExpression homepage(QStringLiteral("<url type=\"homepage\">([^<]+)</url>"));
+        static const QRegularExpression image(QStringLiteral("<image>([^<]+)</image>"));
+        const QString home = homepage.match(xml).captured(1);
+        const QString address = image.match(xml).captured(1);
+        const QString inRepository = home + QStringLiteral("/raw/main/");
+        QVERIFY2(!home.isEmpty() && address.startsWith(inRepository), qPrintable(address));
+        const QImage picture(QStringLiteral(QUILLBOX_SOURCE_DIR "/") + address.mid(inRepository.size()));
+        QVERIFY2(!picture.isNull(), qPrintable(address));
+        QVERIFY2(picture.width() >= 400 && picture.height() >= 300,
+                 qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
     }
 
     void desktopEntryIsValid()

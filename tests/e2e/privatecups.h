@@ -128,28 +128,34 @@ private:
         return {};
     }
 
+    // A queue loaded with US Letter at 600 dpi by default, that also offers A4 and other
+    // resolutions, as an office printer in America is set up.
     static QString keepPpd()
     {
         return QStringLiteral(
             "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
-            "*LanguageEncoding: ISOLatin1\n*PCFileName: \"KEEP.PPD\"\n*Manufacturer: \"Test\"\n*Product: "
-            "\"(Keep)\"\n"
-            "*ModelName: \"Keep\"\n*ShortNickName: \"Keep\"\n*NickName: \"Keep\"\n*PSVersion: \"(3010.000) "
-            "0\"\n"
-            "*LanguageLevel: \"3\"\n*ColorDevice: False\n*DefaultColorSpace: Gray\n*FileSystem: False\n"
-            "*Throughput: \"1\"\n*LandscapeOrientation: Plus90\n*TTRasterizer: Type42\n"
-            "*cupsFilter: \"application/pdf 0 -\"\n"
-            "*OpenUI *PageSize/Page Size: PickOne\n*OrderDependency: 10 AnySetup "
-            "*PageSize\n*DefaultPageSize: A4\n"
-            "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n*CloseUI: *PageSize\n"
-            "*OpenUI *PageRegion: PickOne\n*OrderDependency: 10 AnySetup *PageRegion\n*DefaultPageRegion: "
-            "A4\n"
-            "*PageRegion A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n*CloseUI: *PageRegion\n"
-            "*DefaultImageableArea: A4\n*ImageableArea A4/A4: \"18 18 577 824\"\n"
-            "*DefaultPaperDimension: A4\n*PaperDimension A4/A4: \"595 842\"\n"
+            "*LanguageEncoding: ISOLatin1\n*PCFileName: \"KEEP.PPD\"\n*Manufacturer: \"Test\"\n"
+            "*Product: \"(Keep)\"\n*ModelName: \"Keep\"\n*ShortNickName: \"Keep\"\n*NickName: \"Keep\"\n"
+            "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: False\n"
+            "*DefaultColorSpace: Gray\n*FileSystem: False\n*Throughput: \"1\"\n"
+            "*LandscapeOrientation: Plus90\n*TTRasterizer: Type42\n*cupsFilter: \"application/pdf 0 -\"\n"
+            "*OpenUI *PageSize/Page Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n"
+            "*DefaultPageSize: Letter\n"
+            "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+            "*PageSize Letter/US Letter: \"<</PageSize[612 792]>>setpagedevice\"\n*CloseUI: *PageSize\n"
+            "*OpenUI *PageRegion: PickOne\n*OrderDependency: 10 AnySetup *PageRegion\n"
+            "*DefaultPageRegion: Letter\n"
+            "*PageRegion A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+            "*PageRegion Letter/US Letter: \"<</PageSize[612 792]>>setpagedevice\"\n*CloseUI: *PageRegion\n"
+            "*DefaultImageableArea: Letter\n*ImageableArea A4/A4: \"18 18 577 824\"\n"
+            "*ImageableArea Letter/US Letter: \"18 18 594 774\"\n"
+            "*DefaultPaperDimension: Letter\n*PaperDimension A4/A4: \"595 842\"\n"
+            "*PaperDimension Letter/US Letter: \"612 792\"\n"
             "*OpenUI *Resolution/Resolution: PickOne\n*OrderDependency: 10 AnySetup *Resolution\n"
-            "*DefaultResolution: 300dpi\n*Resolution 300dpi/300 DPI: \"<</HWResolution[300 "
-            "300]>>setpagedevice\"\n"
+            "*DefaultResolution: 600dpi\n"
+            "*Resolution 300dpi/300 DPI: \"<</HWResolution[300 300]>>setpagedevice\"\n"
+            "*Resolution 600dpi/600 DPI: \"<</HWResolution[600 600]>>setpagedevice\"\n"
+            "*Resolution 1200dpi/1200 DPI: \"<</HWResolution[1200 1200]>>setpagedevice\"\n"
             "*CloseUI: *Resolution\n");
     }
 

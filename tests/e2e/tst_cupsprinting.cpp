@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -32,12 +33,37 @@ class TestCupsPrinting final : public QObject
         QTest::keyClick(run.form().windowHandle(), Qt::Key_P, Qt::AltModifier);
     }
 
-    static QString pdfText(const QString &pdf)
+    static QString toolOutput(const QString &program, const QStringList &arguments)
     {
         QProcess tool;
-        tool.start(u"pdftotext"_s, {pdf, u"-"_s});
+        tool.start(program, arguments);
         tool.waitForFinished(30000);
         return QString::fromUtf8(tool.readAllStandardOutput());
+    }
+
+    static QString pdfText(const QString &pdf) { return toolOutput(u"pdftotext"_s, {pdf, u"-"_s}); }
+
+    // The printed lines, ligatures taken apart, without blank lines.
+    static QStringList pdfLines(const QString &pdf)
+    {
+        QStringList lines = pdfText(pdf).split(QLatin1Char('\n'));
+        // pdftotext reads the ligature of "fi" as one character.
+        for (QString &line : lines)
+            line = line.normalized(QString::NormalizationForm_KC).trimmed();
+        lines.removeAll(QString());
+        return lines;
+    }
+
+    // The one document the queue has kept.
+    QString keptJob()
+    {
+        const QDir out(m_cups.outputDirectory());
+        [&] {
+            QTRY_VERIFY2_WITH_TIMEOUT(!out.entryList({u"*.pdf"_s}, QDir::Files).isEmpty(),
+                                      qPrintable(m_cups.log()), 30000);
+        }();
+        const QStringList jobs = out.entryList({u"*.pdf"_s}, QDir::Files);
+        return jobs.isEmpty() ? QString() : out.filePath(jobs.first());
     }
 
 private Q_SLOTS:
@@ -47,6 +73,13 @@ private Q_SLOTS:
             m_problem = u"pdftotext is not installed (poppler-utils)"_s;
         else
             m_problem = m_cups.start();
+    }
+
+    void init()
+    {
+        QDir out(m_cups.outputDirectory());
+        for (const QString &job : out.entryList(QDir::Files))
+            out.remove(job);
     }
 
     void noDefaultPrinterIsReported()
@@ -86,15 +119,9 @@ private Q_SLOTS:
         QVERIFY(!requests.isEmpty());
         QVERIFY2(requests.last().title == u"Quillbox: Print"_s, qPrintable(requests.last().text));
 
-        QDir out(m_cups.outputDirectory());
-        QTRY_VERIFY2_WITH_TIMEOUT(!out.entryList({u"*.pdf"_s}, QDir::Files).isEmpty(),
-                                  qPrintable(m_cups.log()), 30000);
-        const QString text = pdfText(out.filePath(out.entryList({u"*.pdf"_s}, QDir::Files).first()));
-        QStringList lines = text.split(QLatin1Char('\n'));
-        // pdftotext reads the ligature of "fi" as one character.
-        for (QString &line : lines)
-            line = line.normalized(QString::NormalizationForm_KC).trimmed();
-        lines.removeAll(QString());
+        const QString job = keptJob();
+        QVERIFY(!job.isEmpty());
+        QStringList lines = pdfLines(job);
         lines.removeAll(u"\f"_s);
 
         const NoteRecord &record = run->program->store().collection().note(1);
@@ -126,6 +153,70 @@ private Q_SLOTS:
         printedWords.removeFirst(); // the end of the long word
         QCOMPARE(printedWords, words);
         QVERIFY(printed.size() - wordsLine >= 2);
+    }
+
+    void printsOnTheQueuesOwnPaperAtItsResolution()
+    {
+        // The queue is loaded with US Letter at 600 dpi; it offers A4 and 1200 dpi too.
+        if (!m_problem.isEmpty())
+            QSKIP(qPrintable(m_problem));
+        if (const QString problem = m_cups.addDefaultPrinter(); !problem.isEmpty())
+            QSKIP(qPrintable(problem));
+
+        QString subject;
+        for (int word = 0; subject.size() < 253; ++word)
+            subject += u"topic%1 "_s.arg(word, 2, 10, QLatin1Char('0'));
+        subject.truncate(253);
+        QStringList contentLines;
+        for (int line = 1; line <= 120; ++line)
+            contentLines.append(u"line %1"_s.arg(line, 3, 10, QLatin1Char('0')));
+        const auto run = startWithNote(subject, contentLines.join(u"\r\n"_s));
+        run->program->settings().font_name2 = u"DejaVu Sans"_s;
+        run->program->settings().font_size2 = 12;
+        altP(*run);
+        QVERIFY2(run->fakes.messageBoxes.requests.last().title == u"Quillbox: Print"_s,
+                 qPrintable(run->fakes.messageBoxes.requests.last().text));
+        const QString job = keptJob();
+        QVERIFY(!job.isEmpty());
+
+        // Every page is a Letter sheet.
+        const QString info = toolOutput(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"99"_s, job});
+        static const QRegularExpression pageSize(u"Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts"_s);
+        int pages = 0;
+        for (const QRegularExpressionMatch &match : pageSize.globalMatch(info)) {
+            ++pages;
+            QCOMPARE(match.captured(1).toDouble(), 612.0);
+            QCOMPARE(match.captured(2).toDouble(), 792.0);
+        }
+        QVERIFY2(pages >= 2, qPrintable(info));
+
+        // The text starts 250 printer pixels (30 points at 600 dpi) right of the printable area,
+        // which begins 18 points in, and stays inside the printable area of the sheet.
+        const QString boxes = toolOutput(u"pdftotext"_s, {u"-bbox"_s, job, u"-"_s});
+        static const QRegularExpression word(
+            u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"_s);
+        double left = 612;
+        int words = 0;
+        for (const QRegularExpressionMatch &match : word.globalMatch(boxes)) {
+            ++words;
+            left = std::min(left, match.captured(1).toDouble());
+            // The right margin is 251 pixels inside the printable area.
+            QVERIFY2(match.captured(3).toDouble() <= 594 - 251 * 72.0 / 600 + 1,
+                     qPrintable(match.captured(0)));
+            QVERIFY2(match.captured(4).toDouble() <= 774, qPrintable(match.captured(0)));
+        }
+        QVERIFY(words > 120);
+        QVERIFY2(qAbs(left - (18 + 250 * 72.0 / 600)) < 2, qPrintable(QString::number(left)));
+
+        // Nothing of the note is lost: the whole subject over its lines, every line of the text.
+        QStringList lines = pdfLines(job);
+        lines.removeAll(u"\f"_s);
+        const qsizetype subjectStart = lines.indexOf(QRegularExpression(u"^subject: "_s));
+        const qsizetype subjectEnd = lines.indexOf(QRegularExpression(u"^note created time: "_s));
+        QVERIFY2(subjectStart > 0 && subjectEnd > subjectStart + 1, qPrintable(lines.join(u"|"_s)));
+        QCOMPARE(lines.mid(subjectStart, subjectEnd - subjectStart).join(QLatin1Char(' ')),
+                 u"subject: "_s + subject.trimmed());
+        QCOMPARE(lines.mid(lines.indexOf(u"line 001"_s)), contentLines);
     }
 
     void stoppedPrinterIsReported()

@@ -137,6 +137,26 @@ private Q_SLOTS:
                                        u"x"_s.repeated(103), u"x"_s.repeated(94)}));
     }
 
+    void longSubjectWrapsLikeTheContent()
+    {
+        // 253 characters after the caption's nine: three lines of at most 103, nothing lost.
+        FakePrinterPage page;
+        QString subject;
+        for (int word = 0; subject.size() < 253; ++word)
+            subject += u"w%1 "_s.arg(word, 3, 10, QLatin1Char('0'));
+        subject.truncate(253);
+        const NotePrintout note{subject, {}, {}, {}, u"content"_s, u"Serif"_s, 10};
+        QCOMPARE(PrintNotePage(page, note), std::nullopt);
+        const QStringList lines = page.lines();
+        const qsizetype subjectLines = lines.indexOf(QString(), 5) - 4;
+        QCOMPARE(subjectLines, 3);
+        const QStringList printed = lines.mid(4, subjectLines);
+        for (const QString &printedLine : printed)
+            QVERIFY2(printedLine.size() <= 103, qPrintable(printedLine));
+        QCOMPARE(printed.join(QString()), u"subject: "_s + subject);
+        QCOMPARE(lines.value(4 + subjectLines + 1), u"note created time: "_s);
+    }
+
     void failingPrinterEndsTheJob()
     {
         FakePrinterPage page;

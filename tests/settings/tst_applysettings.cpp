@@ -7,6 +7,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString Ini = QStringLiteral("quillbox.ini");
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void reportsFailedCreation();
     void refusesLinkedSettingsFile_data();
     void refusesLinkedSettingsFile();
+    void linesOfOtherVersionsSurviveAWrite();
 };
 
 void TestApplySettings::freshDirectoryGetsDefaultFile()
@@ -117,6 +120,7 @@ void TestApplySettings::freshDirectoryGetsDefaultFile()
                           "font_size1= 10 \r\n"
                           "font_name2=MS Sans Serif\r\n"
                           "font_size2= 8 \r\n"
+                          "spell_check=yes\r\n"
                           "\r\n"
                           "[Sound Events]\r\n";
     for (int key = 10; key <= 26; ++key)
@@ -155,6 +159,12 @@ void TestApplySettings::readsValues_data()
     });
     row("maybe keeps the start values", "[Options]\nani_on=maybe\nborder=maybe\n",
         [](Settings &s) { s.ani_on = false; });
+    row("spelling turned off", "[Options]\nspell_check=no\n", [](Settings &s) { s.spell_check = false; });
+    row("a key of a newer version is kept", "[Options]\nspell_check=no\nspell_language=fr\n",
+        [](Settings &s) {
+            s.spell_check = false;
+            s.keptLines = {{u"options"_s, u"spell_language=fr"_s}};
+        });
     row("date_mode in range", "[Options]\ndate_mode= 6 \n", [](Settings &s) { s.date_mode = 6; });
     row("date_mode rounded", "[Options]\ndate_mode=2.5\n", [](Settings &s) { s.date_mode = 2; });
     row("date_mode 9", "[Options]\ndate_mode=9\n", [](Settings &) {});
@@ -188,13 +198,19 @@ void TestApplySettings::readsValues_data()
         [](Settings &s) {
             s.sound_file[0] = QStringLiteral("/s/start.wav");
             s.sound_file[16] = QStringLiteral("/s/b c.ogg");
+            s.keptLines = {{u"sound events"_s, u"sound_file27=/x"_s}};
         });
     row("sort_mode", "[Notes]\nsort_mode= 12 \n", [](Settings &s) { s.sort_mode = 12; });
     row("sort_mode 9000", "[Notes]\nsort_mode=9000\n", [](Settings &s) { s.sort_mode = 9000; });
     row("sort_mode 9001", "[Notes]\nsort_mode=9001\n", [](Settings &) {});
     row("sort_mode -5", "[Notes]\nsort_mode=-5\n", [](Settings &) {});
+    // Not read, and kept where they stand.
     row("keys in the wrong section", "[Notes]\nsound_on=yes\nsound_file10=/a\n[Options]\nsort_mode=3\n",
-        [](Settings &) {});
+        [](Settings &s) {
+            s.keptLines = {{u"notes"_s, u"sound_on=yes"_s},
+                           {u"notes"_s, u"sound_file10=/a"_s},
+                           {u"options"_s, u"sort_mode=3"_s}};
+        });
     row("last_x without last_location", "[Options]\nlast_location=no\nlast_x=100\n",
         [](Settings &s) { s.last_x = 100; });
 }
@@ -454,6 +470,38 @@ void TestApplySettings::refusesLinkedSettingsFile()
         QCOMPARE(elsewhere.read(QStringLiteral("outside.ini")), original);
         QCOMPARE(QFile::permissions(target), shared | QFileDevice::ReadUser | QFileDevice::WriteUser);
     }
+// A newer version's keys and sections, read by this one and written back: nothing is lost, each
+// stays in its section, and a second section of a name, which no version reads, is dropped.
+void TestApplySettings::linesOfOtherVersionsSurviveAWrite()
+{
+    DataDirectory dir;
+    dir.put(Ini, "-- header\r\n[Options]\r\nsound_on=yes\r\nspell_language = fr_FR\r\n; a comment\r\n"
+                 "[Sound Events]\r\nsound_file40=/s/new.wav\r\n[Notes]\r\nnote_filename=quil0001\r\n"
+                 "note_colour=quil0001 red\r\n[Sync]\r\npeer=laptop\r\n[options]\r\nlost=yes\r\n");
+    putNoteFiles(dir, {u"quil0001"_s});
+    Settings settings;
+    NoteCollection notes;
+    QCOMPARE(ApplySettings(settings, notes, dir.path(), testFonts()).outcome, SettingsLoad::Outcome::Read);
+    QVERIFY(settings.sound_on);
+    QVERIFY(WriteSettingsFile(settings, notes, dir.path(), {}).ok);
+    const QString written = QString::fromUtf8(dir.read(Ini));
+    const auto sectionOf = [&written](const QString &line) {
+        const qsizetype at = written.indexOf(u"\r\n"_s + line + u"\r\n"_s);
+        return at < 0 ? QString() : written.left(at).section(u"\r\n["_s, -1).section(u']', 0, 0);
+    };
+    QCOMPARE(sectionOf(u"spell_language = fr_FR"_s), u"Options"_s);
+    QCOMPARE(sectionOf(u"sound_file40=/s/new.wav"_s), u"Sound Events"_s);
+    QCOMPARE(sectionOf(u"note_colour=quil0001 red"_s), u"Notes"_s);
+    QCOMPARE(sectionOf(u"peer=laptop"_s), u"Sync"_s);
+    QVERIFY(!written.contains(u"lost=yes"_s));
+    QVERIFY(!written.contains(u"a comment"_s));
+
+    // Read again, the same lines are kept: a second write gives the same file.
+    Settings again;
+    QCOMPARE(ApplySettings(again, notes, dir.path(), testFonts()).outcome, SettingsLoad::Outcome::Read);
+    QCOMPARE(again.keptLines, settings.keptLines);
+    QVERIFY(WriteSettingsFile(again, notes, dir.path(), {}).ok);
+    QCOMPARE(QString::fromUtf8(dir.read(Ini)), written);
 }
 
 QTEST_GUILESS_MAIN(TestApplySettings)

@@ -114,6 +114,7 @@ void TestWriteSettings::writesExactLines()
                           "font_size1= 12 \r\n"
                           "font_name2=Courier\r\n"
                           "font_size2= 10 \r\n"
+                          "spell_check=yes\r\n"
                           "\r\n"
                           "[Sound Events]\r\n"
                           "sound_file10=/s/a.wav\r\n";

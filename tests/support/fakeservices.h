@@ -7,8 +7,10 @@
 #include "core/seams/randomsource.h"
 #include "core/seams/services.h"
 #include "core/seams/soundplayer.h"
+#include "core/seams/spellchecker.h"
 #include "core/seams/trayicon.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QPointF>
@@ -259,6 +261,35 @@ private:
     };
 };
 
+// A dictionary that knows every word but the ones listed as misspelt, and offers their
+// suggestions. Counts the words it was asked about.
+class FakeSpellChecker final : public SpellChecker
+{
+public:
+    bool hasDictionary() const override { return dictionary; }
+    void whenDictionaryLoaded(QObject *, std::function<void()> loaded) override { loaded(); }
+    bool isCorrect(const QString &word) const override
+    {
+        ++checks;
+        return !dictionary || !misspelt.contains(word);
+    }
+    QStringList suggestions(const QString &word) const override
+    {
+        return dictionary ? misspelt.value(word) : QStringList();
+    }
+    bool addToPersonalWords(const QString &word) override
+    {
+        added.append(word);
+        misspelt.remove(word);
+        return true;
+    }
+
+    bool dictionary = true;
+    QHash<QString, QStringList> misspelt; // word -> suggestions
+    QStringList added;
+    mutable int checks = 0;
+};
+
 // Owns one fake of every seam and hands them out as Services.
 class FakeServices
 {
@@ -270,11 +301,12 @@ public:
     FakePrinting printing;
     FakeClock clock;
     FakeRandom random;
+    FakeSpellChecker spelling;
 
     Services services() { return services(soundPlayer); }
     // The fakes with a real sound player in place of the fake one.
     Services services(SoundPlayer &player)
     {
-        return Services{messageBoxes, player, commandLauncher, trayIcon, printing, clock, random};
+        return Services{messageBoxes, player, commandLauncher, trayIcon, printing, clock, random, spelling};
     }
 };

@@ -48,7 +48,8 @@ public:
                                 f.trayIcon,
                                 parts.printing ? *parts.printing : f.printing,
                                 f.clock,
-                                f.random};
+                                f.random,
+                                f.spelling};
         program = std::make_unique<Program>(m_directoryPath, services, *m_skin);
         loaded = program->load(*m_splash);
         // A start minimized or into the tray leaves the window unexposed.

@@ -43,13 +43,14 @@ std::optional<QString> PrintNotePage(PrinterPage &page, const NotePrintout &note
     const double lineWidth = printLineWidth(page);
 
     const auto bold = [&page, &note](bool on) { page.setFont(note.fontName, HeaderPointSize, on); };
-    // A bold caption and, on the same line, its plain value.
-    const auto line = [&page, &bold](const QString &caption, const QString &value) {
+    // A bold caption and, from the same line on, its plain value, wrapped as the content is: a
+    // subject may be longer than a line.
+    const auto line = [&page, &bold, lineWidth](const QString &caption, const QString &value) {
         bold(true);
         if (!page.print(caption, false))
             return false;
         bold(false);
-        return page.print(value, true);
+        return PrintWrapped(page, value, lineWidth);
     };
     const auto emptyLine = [&page] { return page.print(QString(), true); };
     const auto heading = [&page, &bold] {

@@ -26,7 +26,7 @@ double printLineWidth(const PrinterPage &page);
 bool PrintWrapped(PrinterPage &page, const QString &text, double lineWidth);
 
 // Prints the note's page: the header with the product name, the subject and the three times in
-// size 12 of the printing font, the captions bold; then the content wrapped to the line in the
-// printing font; then ends the document. Nothing on success, else the printer's description of
+// size 12 of the printing font, the captions bold and every value wrapped to the line; then the
+// content wrapped to the line in the printing font; then ends the document. Nothing on success, else the printer's description of
 // what failed.
 std::optional<QString> PrintNotePage(PrinterPage &page, const NotePrintout &note);

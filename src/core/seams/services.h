@@ -6,6 +6,7 @@ class MessageBoxes;
 class Printing;
 class RandomSource;
 class SoundPlayer;
+class SpellChecker;
 class TrayIcon;
 
 // Everything that leaves the process, handed to the windows in one object. Production fills it with
@@ -19,4 +20,5 @@ struct Services
     Printing &printing;
     Clock &clock;
     RandomSource &random;
+    SpellChecker &spelling;
 };

@@ -1,5 +1,6 @@
 #include "core/settings/applysettings.h"
 
+#include "core/settings/keptsettinglines.h"
 #include "core/settings/settingconversions.h"
 #include "core/settings/settingsfile.h"
 #include "core/settings/writesettings.h"
@@ -91,6 +92,7 @@ constexpr OptionSwitch OptionSwitches[] = {
     {u"drag_background", true, &Settings::drag_background},
     {u"auto_lock", true, &Settings::auto_lock},
     {u"border", true, &Settings::border},
+    {u"spell_check", true, &Settings::spell_check},
 };
 
 bool isAsciiLetterOrDigit(QChar c)
@@ -173,6 +175,7 @@ SettingsLoad ApplySettings(Settings &settings, NoteCollection &notes, const QStr
     const SettingsFileContent content = readSettingsFile(appDirectory);
     const QStringList lines = IniFile::decodeLines(content.bytes);
     readSettingValues(settings, IniFile(lines), fonts);
+    settings.keptLines = keptSettingLines(lines);
     notes.clear();
 
     switch (content.status) {

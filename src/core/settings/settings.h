@@ -1,13 +1,26 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <array>
 
+// A line of the settings file that this version does not know, such as a key a newer version
+// added: kept as it was and written back in its section, so that going back to an older version
+// and forward again loses nothing.
+struct KeptSettingLine
+{
+    QString section;
+    QString line;
+
+    bool operator==(const KeptSettingLine &) const = default;
+};
+
 // The options of the program, one field per key of the settings file, named after the key. The
 // values a field holds before anything is read are its start values: a stored value that does not
 // convert leaves the field at them. Every boolean starts false except border, which is on from the
-// start so that the splash draws its border.
+// start so that the splash draws its border, and spell_check, which only this version knows and
+// which is on unless the file says otherwise.
 struct Settings
 {
     static constexpr int SoundFileCount = 17;
@@ -40,6 +53,9 @@ struct Settings
     int font_size1 = 8;
     QString font_name2 = QStringLiteral("MS Sans Serif"); // printing
     int font_size2 = 8;
+    // Spelling checked while typing. Written after the older keys, which older versions read
+    // without it.
+    bool spell_check = true;
 
     // [Sound Events]: the wave file of each sound event, empty when none is assigned.
     std::array<QString, SoundFileCount> sound_file;
@@ -47,6 +63,9 @@ struct Settings
     // [Notes]: ones digit the kept sort order, tens digit 1 once the manual-deletion explanation
     // was declined.
     int sort_mode = 0;
+
+    // The lines of the file this version does not know, in the order they came.
+    QList<KeptSettingLine> keptLines;
 
     bool operator==(const Settings &) const = default;
 };

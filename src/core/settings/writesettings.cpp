@@ -1,6 +1,7 @@
 #include "core/settings/writesettings.h"
 
 #include "core/files/textcodec.h"
+#include "core/settings/keptsettinglines.h"
 #include "core/settings/listprint.h"
 #include "core/settings/settingsfile.h"
 
@@ -56,16 +57,20 @@ QByteArray settingsFileBytes(const Settings &settings, const NoteCollection &not
           << QStringLiteral("font_name1=") + singleLine(window.contentFont.name)
           << QStringLiteral("font_size1=") + single(window.contentFont.size)
           << QStringLiteral("font_name2=") + singleLine(settings.font_name2)
-          << QStringLiteral("font_size2=") + listPrintNumber(settings.font_size2) << QString()
+          << QStringLiteral("font_size2=") + listPrintNumber(settings.font_size2)
+          << QStringLiteral("spell_check=") + yesNo(settings.spell_check)
+          << keptLinesOf(settings.keptLines, QStringLiteral("Options")) << QString()
           << QStringLiteral("[Sound Events]");
     for (int event = 0; event < Settings::SoundFileCount; ++event) {
         lines.append(QStringLiteral("sound_file") + QString::number(event + Settings::SoundFileKeyOffset) +
                      QLatin1Char('=') + singleLine(settings.sound_file[size_t(event)]));
     }
-    lines << QString() << QStringLiteral("[Notes]")
-          << QStringLiteral("sort_mode=") + listPrintNumber(settings.sort_mode);
+    lines << keptLinesOf(settings.keptLines, QStringLiteral("Sound Events")) << QString()
+          << QStringLiteral("[Notes]") << QStringLiteral("sort_mode=") + listPrintNumber(settings.sort_mode);
     for (const NoteRecord &record : notes.records())
         lines.append(QStringLiteral("note_filename=") + singleLine(record.fileBaseName));
+    lines << keptLinesOf(settings.keptLines, QStringLiteral("Notes"))
+          << keptLinesOf(settings.keptLines, QString());
     return joinLinesCrLf(lines);
 }
 
