@@ -24,6 +24,8 @@ class Motion;
 class NoteAreaTransitions;
 class NoteListRows;
 class NoteWorkflow;
+class OutsideChanges;
+struct NoteDirectoryListing;
 class Shutdown;
 class MainKeyHandler;
 class MinimizeAndTray;
@@ -59,6 +61,7 @@ public:
     NoteListRows &noteListRows() { return *m_noteListRows; }
     ListOrdering &listOrdering() { return *m_listOrdering; }
     NoteWorkflow &noteWorkflow() { return *m_noteWorkflow; }
+    OutsideChanges &outsideChanges() { return *m_outsideChanges; }
     Shutdown &shutdown() { return *m_shutdown; }
     HideMode &hideMode() { return *m_hideMode; }
     ProtectionDialog &protection() { return *m_protection; }
@@ -78,7 +81,7 @@ public:
 private:
     bool refuseSecondCopy();
     void playStartSound();
-    bool applySettings();
+    bool applySettings(const NoteDirectoryListing &present);
     void applyScreenFonts();
     void fillNoteList();
     void buildDateStrip();
@@ -112,6 +115,7 @@ private:
     std::unique_ptr<NoteListRows> m_noteListRows;
     std::unique_ptr<ListOrdering> m_listOrdering;
     std::unique_ptr<NoteWorkflow> m_noteWorkflow;
+    std::unique_ptr<OutsideChanges> m_outsideChanges;
     std::unique_ptr<Shutdown> m_shutdown;
     std::unique_ptr<HideMode> m_hideMode;
     std::unique_ptr<ProtectionDialog> m_protection;
