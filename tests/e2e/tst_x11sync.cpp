@@ -67,16 +67,20 @@ class TestX11Sync : public QObject
     std::unique_ptr<Side> m_a;
     std::unique_ptr<Side> m_b;
 
-    void keys(const Side &side, const QStringList &names)
+    // Keys and text go to the window that has the keyboard; focus() gives it to one first.
+    void focus(const QString &window)
     {
-        m_x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), side.window});
+        m_x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    }
+
+    void keys(const QStringList &names)
+    {
         m_x.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} +
                     names);
     }
 
-    void type(const Side &side, const QString &text)
+    void type(const QString &text)
     {
-        m_x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), side.window});
         m_x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
     }
 
@@ -98,16 +102,22 @@ class TestX11Sync : public QObject
 
     void waitForSync() { QTRY_VERIFY_WITH_TIMEOUT(bothInSync(), SyncTimeoutMs); }
 
-    // Selects the first note whose subject holds text, through the subject search (F3) from the top
-    // of the list. False when the list has none yet: the search's message box is closed again.
+    // Selects the first note whose subject holds text, through the subject search (F3), which starts
+    // from the first note. False when the list has none yet: the search's message box is closed again.
     bool select(const Side &side, const QString &text)
     {
-        keys(side, {QStringLiteral("alt+i"), QStringLiteral("Home"), QStringLiteral("F3")});
-        if (!QTest::qWaitFor([&] { return windowsOf(side, QStringLiteral("Search")).size() == 1; }, 10000))
+        focus(side.window);
+        keys({QStringLiteral("F3")});
+        QStringList dialogs;
+        if (!QTest::qWaitFor(
+                [&] { return !(dialogs = windowsOf(side, QStringLiteral("^Quillbox - Lock$"))).isEmpty(); },
+                10000))
             return false;
-        // From the first note, whatever the box was left at.
-        type(side, text);
-        keys(side, {QStringLiteral("Return")});
+        focus(dialogs.constFirst());
+        // The box offers the last text searched for.
+        keys({QStringLiteral("ctrl+a")});
+        type(text);
+        keys({QStringLiteral("Return")});
         QStringList boxes;
         QTest::qWaitFor(
             [&] {
@@ -117,10 +127,12 @@ class TestX11Sync : public QObject
             10000);
         if (boxes.isEmpty())
             return settled(side);
-        keys(side, {QStringLiteral("Return")});
+        focus(boxes.constFirst());
+        keys({QStringLiteral("Return")});
         QTest::qWaitFor([&] { return windowsOf(side, QStringLiteral("^Quillbox: Search$")).isEmpty(); },
                         5000);
-        keys(side, {QStringLiteral("Escape")});
+        focus(dialogs.constFirst());
+        keys({QStringLiteral("Escape")});
         QTest::qWaitFor([&] { return settled(side); }, 5000);
         return false;
     }
@@ -133,22 +145,28 @@ class TestX11Sync : public QObject
 
     void add(const Side &side, const QString &subject, const QString &text)
     {
-        keys(side, {QStringLiteral("alt+a")});
-        type(side, subject);
-        keys(side, {QStringLiteral("Return")});
-        type(side, text);
-        keys(side, {QStringLiteral("F9")});
+        focus(side.window);
+        keys({QStringLiteral("alt+a")});
+        type(subject);
+        keys({QStringLiteral("Return")});
+        type(text);
+        keys({QStringLiteral("F9")});
     }
 
     void appendToSelected(const Side &side, const QString &text)
     {
-        // The editor opens in the subject box; Return goes on to the text.
-        keys(side, {QStringLiteral("alt+e"), QStringLiteral("Return"), QStringLiteral("ctrl+End")});
-        type(side, text);
-        keys(side, {QStringLiteral("F9")});
+        // The editor of a note with a subject opens in its text.
+        focus(side.window);
+        keys({QStringLiteral("alt+e"), QStringLiteral("ctrl+End")});
+        type(text);
+        keys({QStringLiteral("F9")});
     }
 
-    void deleteSelected(const Side &side) { keys(side, {QStringLiteral("alt+d"), QStringLiteral("F9")}); }
+    void deleteSelected(const Side &side)
+    {
+        focus(side.window);
+        keys({QStringLiteral("alt+d"), QStringLiteral("F9")});
+    }
 
     void waitForNoteHolding(const Side &side, const QByteArray &text)
     {
@@ -285,7 +303,8 @@ private Q_SLOTS:
         // Time for each program to take in the last files.
         QTest::qWait(2500);
         for (Side *side : {m_a.get(), m_b.get()}) {
-            keys(*side, {QStringLiteral("alt+x")});
+            focus(side->window);
+            keys({QStringLiteral("alt+x")});
             QVERIFY(side->program->waitForFinished(30000));
             const QStringList names = notesIn(side->syncthing.folder()).keys();
             QCOMPARE(listedIn(side->syncthing.folder()), QSet<QString>(names.cbegin(), names.cend()));

@@ -1,5 +1,6 @@
 #include "ui/workflow/outsidechanges.h"
 
+#include "core/files/filereading.h"
 #include "core/settings/settings.h"
 #include "core/store/notestore.h"
 #include "core/store/sortmode.h"
@@ -80,6 +81,11 @@ void OutsideChanges::apply()
     const DirectoryChanges changes = m_store.syncWithDirectory(editing ? selectedName : QString());
     if (changes.any())
         showChanges(changes, selectedName, row);
+    // The note in the editor keeps its row though its file went; once the editor is closed without a
+    // save, the row goes too.
+    if (const int kept = editing ? rowOf(selectedName) : -1;
+        kept >= 0 && !fileStampOf(m_store.noteFilePath(kept + 1)).exists())
+        m_retry.start();
 }
 
 void OutsideChanges::showChanges(const DirectoryChanges &changes, const QString &selectedName,
