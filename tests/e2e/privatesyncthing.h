@@ -91,7 +91,8 @@ public:
                 "<crashReportingEnabled>false</crashReportingEnabled><announceLANAddresses>false</"
                 "announceLANAddresses>"
                 "<urAccepted>-1</urAccepted><autoUpgradeIntervalH>0</autoUpgradeIntervalH>"
-                "<stunKeepaliveStartS>0</stunKeepaliveStartS><startBrowser>false</startBrowser></options>\n"
+                "<stunKeepaliveStartS>0</stunKeepaliveStartS><startBrowser>false</startBrowser>"
+                "<reconnectionIntervalS>1</reconnectionIntervalS></options>\n"
                 "</configuration>\n")
                 .arg(m_configVersion, FolderId, folder(), folderDevices, m_deviceId, m_name, peer.m_deviceId,
                      dial ? QStringLiteral("tcp://127.0.0.1:%1").arg(peer.m_port) : QStringLiteral("dynamic"))
@@ -130,12 +131,11 @@ public:
                completion.value(QStringLiteral("completion")).toDouble() == 100.0;
     }
 
+    // Stops and starts meeting the peer; pausing the side that dials parts the two.
     void pause() { post(QStringLiteral("/rest/system/pause")); }
     void resume() { post(QStringLiteral("/rest/system/resume")); }
-    void rescan() { post(QStringLiteral("/rest/db/scan?folder=") + FolderId); }
 
     QString folder() const { return m_home.path() + QStringLiteral("/folder"); }
-    QString log() { return QString::fromLocal8Bit(m_process.readAll()); }
 
 private:
     QString home() const { return m_home.path() + QStringLiteral("/home"); }

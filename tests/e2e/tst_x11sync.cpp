@@ -223,9 +223,8 @@ private Q_SLOTS:
         waitForNoteHolding(*m_b, "alpha from a and b");
         waitForSync();
 
-        // Both edit Alpha while apart.
+        // Both edit Alpha while apart: the side that dials stops meeting the other.
         m_a->syncthing.pause();
-        m_b->syncthing.pause();
         selectSoon(*m_a, QStringLiteral("Alpha"));
         appendToSelected(*m_a, QStringLiteral(" +A"));
         selectSoon(*m_b, QStringLiteral("Alpha"));
@@ -233,7 +232,6 @@ private Q_SLOTS:
         waitForNoteHolding(*m_a, "and b +A");
         waitForNoteHolding(*m_b, "and b +B");
         m_a->syncthing.resume();
-        m_b->syncthing.resume();
         waitForSync();
         const QMap<QString, QByteArray> notes = notesIn(m_a->syncthing.folder());
         QVERIFY(anyNoteHolds(notes, "and b +A"));
