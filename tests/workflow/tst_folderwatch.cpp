@@ -4,6 +4,7 @@
 #include "runningprogram.h"
 
 #include "core/store/notefile.h"
+#include "ui/skin/picturebutton.h"
 #include "ui/workflow/noteworkflow.h"
 
 #include <QLabel>
@@ -132,6 +133,7 @@ private Q_SLOTS:
         c().List1->setCurrentRow(0);
         RunningProgram::click(c().bt_edit);
         QTRY_VERIFY(c().Text2->isVisible());
+        QTest::keyClick(c().Text1, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(c().Text1, u" typed"_s);
         putFromOutside(dir(), nameOf(1), noteBytes(u"One elsewhere"_s, u"other text"_s));
         QTRY_COMPARE(c().List1->item(0)->text(), u"One elsewhere"_s);
