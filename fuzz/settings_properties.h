@@ -3,6 +3,7 @@
 #include "core/settings/applysettings.h"
 #include "core/settings/inifile.h"
 #include "core/settings/writesettings.h"
+#include "core/store/notefilenames.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,12 +41,8 @@ inline QString settingsPropertyViolation(const QByteArray &bytes)
         const std::optional<QString> name = noteLineFileBaseName(line);
         if (!name)
             continue;
-        const bool plain = name->size() == 8 && name->startsWith(QLatin1String("quil")) &&
-                           std::all_of(name->cbegin(), name->cend(), [](QChar c) {
-                               return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-                                      (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-                           });
-        if (!plain)
+        // An own name or a sync tool's conflict copy of one: never a path.
+        if (!isNoteFileBaseName(*name) || name->contains(QLatin1Char('/')))
             return QStringLiteral("note line names \"%1\"").arg(*name);
         if (!notes.isFull())
             notes.append(NoteRecord{*name, {}, {}, {}, false, {}});

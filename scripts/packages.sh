@@ -6,7 +6,7 @@ BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-
 TEST_PACKAGES=(pulseaudio pulseaudio-utils fiu-utils libfiu-dev xvfb xauth xdotool procps
                cups-daemon cups-client poppler-utils trayer openbox x11-utils locales
                dpkg-dev file appstream desktop-file-utils groff-base dbus at-spi2-core python3-pyatspi
-               hunspell-en-us hunspell-de-de)
+               hunspell-en-us hunspell-de-de syncthing)
 BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb)
 # Making and checking the Debian package: dpkg-shlibdeps computes its dependencies.
 PACKAGE_PACKAGES=(dpkg-dev file)

@@ -9,6 +9,7 @@
 #include "core/startup/directoryexposure.h"
 #include "core/startup/machinelocal.h"
 #include "core/startup/startupreport.h"
+#include "core/store/notedirectory.h"
 #include "ui/datestrip/datestrip.h"
 #include "ui/find/findinnotes.h"
 #include "ui/fonts/fontdialog.h"
@@ -32,6 +33,7 @@
 #include "ui/workflow/noteprinting.h"
 #include "ui/workflow/noteproperties.h"
 #include "ui/workflow/noteworkflow.h"
+#include "ui/workflow/outsidechanges.h"
 #include "ui/workflow/protectiondialog.h"
 #include "ui/workflow/secondarycommands.h"
 
@@ -164,6 +166,11 @@ void Program::wireActions()
     workflowHooks.playOptionsOkSound = [this, &options] {
         m_sounds.playOptionsPanelOkSound(options.soundEffectTicked());
     };
+    const auto showConflictCopy = [this](const ConflictCopy &conflict) {
+        m_outsideChanges->showConflictCopy(conflict);
+    };
+    workflowHooks.showConflictCopy = showConflictCopy;
+    m_protection->setConflictCopyShown(showConflictCopy);
     m_sidePanels->options().setHooks(
         {[this](FontTarget target, PendingFonts &fonts) { m_fontDialog->open(target, fonts); },
          [this](PendingFonts &fonts) { m_fontDialog->resetAll(fonts); },
@@ -240,6 +247,9 @@ void Program::buildNoteWorkflow()
                                             DraftFile(machineStateDirectory(), m_dataDirectory));
     connect(m_noteWorkflow.get(), &NoteWorkflow::editorOpened, m_drafts.get(), &NoteDrafts::editorOpened);
     connect(m_noteWorkflow.get(), &NoteWorkflow::editorClosed, m_drafts.get(), &NoteDrafts::discard);
+    m_outsideChanges =
+        std::make_unique<OutsideChanges>(*m_form, m_noteArea, m_store, m_settings, *m_listOrdering,
+                                         *m_noteListRows, m_noteWorkflow->contentBox(), m_dataDirectory);
 }
 
 void Program::showStartupProblem(const QString &text)
@@ -283,12 +293,12 @@ void Program::playStartSound()
     m_sounds.playStartSound(soundOn, startFile);
 }
 
-bool Program::applySettings()
+bool Program::applySettings(const NoteDirectoryListing &present)
 {
     const Form1Controls &c = m_form->controls();
     const FontSources fonts{fontFamilyExists, fontFamilyExists, fontChoiceOf(c.List1), fontChoiceOf(c.Text1)};
     NoteCollection listed;
-    const SettingsLoad load = ApplySettings(m_settings, listed, m_dataDirectory, fonts);
+    const SettingsLoad load = ApplySettings(m_settings, listed, m_dataDirectory, fonts, &present);
     m_store.setListedNotes(listed);
     if (load.outcome == SettingsLoad::Outcome::Unreadable) {
         // Writing over it later would drop the list of notes it holds: stop before anything is lost.
@@ -350,7 +360,9 @@ bool Program::load(StartForm &splash)
         return false;
     m_services.random.seed(quint64(m_services.clock.now().toMSecsSinceEpoch()));
     playStartSound();
-    if (!applySettings())
+    // One pass over the directory serves the settings' note lines and the notes that arrived.
+    const NoteDirectoryListing present = scanNoteDirectory(m_dataDirectory);
+    if (!applySettings(present))
         return false;
     m_spelling->setChecking(m_settings.spell_check);
     QCoreApplication::processEvents();
@@ -358,8 +370,7 @@ bool Program::load(StartForm &splash)
     m_form->presetLayoutMarks();
     m_form->layoutMainWindow(
         {m_settings.full_screen, m_settings.last_location, {m_settings.last_x, m_settings.last_y}});
-    const QList<int> recovered = m_store.RecoverUnlistedNotes();
-    const QList<LoadProblem> problems = m_store.LoadAllNotes();
+    const LoadOutcome loaded = m_store.LoadNotes(present);
     fillNoteList();
     m_store.setNoteUnlocked(false);
     QCoreApplication::processEvents();
@@ -372,13 +383,16 @@ bool Program::load(StartForm &splash)
         m_sounds.playSoundEvent(SoundEvent::Minimize);
     m_sounds.releaseStartSoundHold();
     m_minimizeAndTray->showAtStart(m_settings.min_start);
-    // From now on the settings file lists the notes brought back.
-    if (!recovered.isEmpty())
+    // From now on the settings file lists the notes that arrived, so that they are told of once.
+    if (!loaded.arrived.isEmpty()) {
         m_settingsWriter->write();
-    showLoadReport(startupReport(m_store.collection(), problems, recovered,
-                                 takeDirectoryExposureWarning(m_dataDirectory)));
+        m_outsideChanges->tellArrivedAtStart(int(loaded.arrived.size()));
+    }
+    showLoadReport(
+        startupReport(m_store.collection(), loaded.problems, takeDirectoryExposureWarning(m_dataDirectory)));
     splash.stop();
     m_dateTimer.start();
+    m_outsideChanges->startWatching();
     m_hideMode->startWithWindow(m_settings.hide_start);
     return true;
 }

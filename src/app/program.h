@@ -27,6 +27,8 @@ class NoteAreaTransitions;
 class NoteDrafts;
 class NoteListRows;
 class NoteWorkflow;
+class OutsideChanges;
+struct NoteDirectoryListing;
 class Shutdown;
 class MainKeyHandler;
 class MinimizeAndTray;
@@ -62,6 +64,7 @@ public:
     NoteListRows &noteListRows() { return *m_noteListRows; }
     ListOrdering &listOrdering() { return *m_listOrdering; }
     NoteWorkflow &noteWorkflow() { return *m_noteWorkflow; }
+    OutsideChanges &outsideChanges() { return *m_outsideChanges; }
     Shutdown &shutdown() { return *m_shutdown; }
     HideMode &hideMode() { return *m_hideMode; }
     ProtectionDialog &protection() { return *m_protection; }
@@ -84,7 +87,7 @@ public:
 private:
     bool refuseSecondCopy();
     void playStartSound();
-    bool applySettings();
+    bool applySettings(const NoteDirectoryListing &present);
     void applyScreenFonts();
     void fillNoteList();
     void buildDateStrip();
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<ListOrdering> m_listOrdering;
     std::unique_ptr<NoteWorkflow> m_noteWorkflow;
     std::unique_ptr<NoteDrafts> m_drafts;
+    std::unique_ptr<OutsideChanges> m_outsideChanges;
     std::unique_ptr<Shutdown> m_shutdown;
     std::unique_ptr<HideMode> m_hideMode;
     std::unique_ptr<ProtectionDialog> m_protection;

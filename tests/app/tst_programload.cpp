@@ -123,7 +123,9 @@ private Q_SLOTS:
             QVERIFY(output.contains("\nUsage: quillbox [--dir DIRECTORY]"));
     }
 
-    void loadProblemsAndRecoveredNotesAreShownOnce()
+    // An unreadable note is a fault and gets the box; a note file that arrived unlisted is none: the
+    // window says it joined, once.
+    void loadProblemsAreShownAndArrivedNotesToldOnce()
     {
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("quil0001.nte")), noteFile("Listed", "first"));
@@ -148,17 +150,21 @@ private Q_SLOTS:
             QVERIFY2(box.text.contains(QStringLiteral("\n  - quil0002.nte: This is not a note file")),
                      qPrintable(box.text));
             QVERIFY2(!box.text.contains(QStringLiteral("PNG")), qPrintable(box.text));
-            QVERIFY2(box.text.contains(QStringLiteral("Found again (quil0003.nte)")), qPrintable(box.text));
+            QVERIFY2(!box.text.contains(QStringLiteral("quil0003")), qPrintable(box.text));
+            const auto *notice = program->form().findChild<QLabel *>(QStringLiteral("lbl_notice"));
+            QVERIFY(notice && notice->isVisible());
+            QVERIFY2(notice->text().contains(QStringLiteral("joined the list: 1")),
+                     qPrintable(notice->text()));
             QVERIFY(program->form().isVisible());
         }
-        // The settings file lists the recovered note from then on; the binary one is still a problem,
-        // but nothing is recovered twice.
+        // The settings file lists the arrived note from then on; the binary one is still a problem,
+        // but nothing is told twice.
         m_fakes.messageBoxes.requests.clear();
         StartForm splash(*m_skin);
         auto again = makeProgram(dir.path());
         QVERIFY(again->load(splash));
         QTRY_COMPARE(m_fakes.messageBoxes.requests.size(), 1);
-        QVERIFY(!m_fakes.messageBoxes.requests.first().text.contains(QStringLiteral("quil0003")));
+        QVERIFY(!again->form().findChild<QLabel *>(QStringLiteral("lbl_notice"))->isVisible());
     }
 
     void lockFailureIsNotASecondCopy()

@@ -1,5 +1,6 @@
 #include "core/settings/applysettings.h"
 #include "core/settings/writesettings.h"
+#include "core/store/notedirectory.h"
 #include "settingstestsupport.h"
 
 #include <QRandomGenerator>
@@ -279,6 +280,19 @@ void TestApplySettings::collectsNoteLines_data()
     QTest::newRow("non-ASCII letter") << QByteArray("note_filename=quil\xC3\xA9"
                                                     "001\r\n")
                                       << QStringList{QStringLiteral("quil\u00E9001")} << QStringList();
+    const QString syncthing = QStringLiteral("quil0001.sync-conflict-20261214-101500-ABCDEFG");
+    const QString nextcloud = QStringLiteral("quil0001 (conflicted copy 2026-12-14 101500)");
+    QTest::newRow("conflict copies, as written")
+        << QByteArray("note_filename=quil0001.sync-conflict-20261214-101500-ABCDEFG\r\n"
+                      "note_filename = quil0001 (conflicted copy 2026-12-14 101500) \r\n")
+        << QStringList{syncthing, nextcloud} << QStringList{syncthing, nextcloud};
+    QTest::newRow("conflict copy in other case")
+        << QByteArray("note_filename=QUIL0001.SYNC-CONFLICT-20261214-101500-ABCDEFG\r\n")
+        << QStringList{syncthing} << QStringList();
+    QTest::newRow("conflict mark leading elsewhere")
+        << QByteArray("note_filename=quil0001.sync-conflict-/../x\r\nnote_filename=quil0001 (conflicted copy "
+                      "../x)\r\n")
+        << QStringList{syncthing} << QStringList();
 }
 
 void TestApplySettings::collectsNoteLines()
@@ -293,6 +307,11 @@ void TestApplySettings::collectsNoteLines()
     Settings settings;
     NoteCollection notes;
     QCOMPARE(ApplySettings(settings, notes, dir.path(), testFonts()).outcome, SettingsLoad::Outcome::Read);
+    QCOMPARE(names(notes), expected);
+    // The start looks the names up in its one scan of the directory instead, to the same result.
+    const NoteDirectoryListing present = scanNoteDirectory(dir.path());
+    QCOMPARE(ApplySettings(settings, notes, dir.path(), testFonts(), &present).outcome,
+             SettingsLoad::Outcome::Read);
     QCOMPARE(names(notes), expected);
 }
 

@@ -3,6 +3,7 @@
 #include "storefixture.h"
 
 #include "core/files/filereading.h"
+#include "core/store/notedirectory.h"
 #include "core/store/notefile.h"
 #include "core/store/scrambling.h"
 
@@ -175,14 +176,15 @@ private Q_SLOTS:
         NoteCollection listed;
         listed.append(record);
         fixture.store->setListedNotes(listed);
-        QCOMPARE(fixture.store->RecoverUnlistedNotes(), (QList<int>{2, 3}));
-        QVERIFY(fixture.store->LoadAllNotes().isEmpty());
+        const LoadOutcome loaded = fixture.store->LoadNotes(scanNoteDirectory(fixture.directory()));
+        QCOMPARE(loaded.arrived, (QList<int>{2, 3}));
+        QVERIFY(loaded.problems.isEmpty());
         const NoteCollection &notes = fixture.store->collection();
         QCOMPARE(notes.count(), 3);
         QCOMPARE(notes.note(1).subject, QStringLiteral("Listed"));
         QCOMPARE(notes.note(2).subject, QStringLiteral("Third"));
         QCOMPARE(notes.note(3).subject, QStringLiteral("Seventh"));
-        QCOMPARE(fixture.store->RecoverUnlistedNotes(), QList<int>{});
+        QVERIFY(!fixture.store->syncWithDirectory().any());
     }
 
     void recoveryStopsAtTheNoteLimit()
@@ -199,7 +201,8 @@ private Q_SLOTS:
             }
         }
         fixture.store->setListedNotes(listed);
-        QCOMPARE(fixture.store->RecoverUnlistedNotes(), QList<int>{NoteCollection::MaxNotes});
+        QCOMPARE(fixture.store->LoadNotes(scanNoteDirectory(fixture.directory())).arrived,
+                 QList<int>{NoteCollection::MaxNotes});
         QCOMPARE(fixture.store->collection().note(NoteCollection::MaxNotes).fileBaseName,
                  NoteStore::fileBaseNameFor(NoteCollection::MaxNotes));
         QVERIFY(fixture.store->collection().isFull());

@@ -1,5 +1,6 @@
 #include "storefixture.h"
 
+#include "core/store/notedirectory.h"
 #include "core/store/notefile.h"
 #include "core/store/scrambling.h"
 
@@ -560,7 +561,7 @@ private Q_SLOTS:
         ::umask(previous);
     }
 
-    void leftoverTemporaryFilesRemovedAtLoad()
+    void leftoverTemporaryFilesRemovedByTheStartScan()
     {
         StoreFixture fixture;
         const QStringList leftovers{QStringLiteral("quil0001.nte.AbC123"),
@@ -571,7 +572,8 @@ private Q_SLOTS:
             QFile file(fixture.directory() + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        fixture.load({QStringLiteral("quil0001")});
+        QCOMPARE(scanNoteDirectory(fixture.directory()).fileBaseNames,
+                 QStringList{QStringLiteral("quil0001")});
         for (const QString &name : leftovers)
             QVERIFY2(!QFileInfo::exists(fixture.directory() + name), qPrintable(name));
         for (const QString &name : kept)

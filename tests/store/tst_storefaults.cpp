@@ -225,8 +225,9 @@ private Q_SLOTS:
         ApplySettings(settings, listed, restarted.directory(), FontSources{});
         restarted.store->setListedNotes(listed);
         QCOMPARE(restarted.store->collection().count(), 3);
-        QCOMPARE(restarted.store->RecoverUnlistedNotes(), QList<int>{4});
-        QVERIFY(restarted.store->LoadAllNotes().isEmpty());
+        const LoadOutcome loaded = restarted.store->LoadNotes(scanNoteDirectory(restarted.directory()));
+        QCOMPARE(loaded.arrived, QList<int>{4});
+        QVERIFY(loaded.problems.isEmpty());
         const NoteRecord &recovered = restarted.store->collection().note(4);
         QCOMPARE(recovered.fileBaseName, QStringLiteral("quil0004"));
         QCOMPARE(recovered.subject, QStringLiteral("Cut off"));

@@ -41,16 +41,26 @@ private:
     int m_fd;
 };
 
+FileStamp stampFrom(const struct stat &status)
+{
+    return {qint64(status.st_size), qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
+            quint64(status.st_ino)};
+}
+
 FileRead readFrom(const QString &path, bool (*enough)(const QByteArray &))
 {
     const ReadOnlyFile file(path);
     if (file.fd() < 0)
-        return {false, {}, systemError(errno)};
+        return {false, {}, systemError(errno), {}};
     QByteArray bytes;
     qsizetype chunk = FirstReadSize;
+    FileStamp stamp;
     // A whole file is read in one go where its size is known; the extra byte sees its end.
-    if (struct stat status{}; !enough && ::fstat(file.fd(), &status) == 0 && S_ISREG(status.st_mode))
-        chunk = std::max<qsizetype>(chunk, qsizetype(status.st_size) + 1);
+    if (struct stat status{}; ::fstat(file.fd(), &status) == 0) {
+        stamp = stampFrom(status);
+        if (!enough && S_ISREG(status.st_mode))
+            chunk = std::max<qsizetype>(chunk, qsizetype(status.st_size) + 1);
+    }
     for (;;) {
         const qsizetype before = bytes.size();
         bytes.resize(before + chunk);
@@ -60,11 +70,11 @@ FileRead readFrom(const QString &path, bool (*enough)(const QByteArray &))
                 bytes.resize(before);
                 continue;
             }
-            return {false, {}, systemError(errno)};
+            return {false, {}, systemError(errno), {}};
         }
         bytes.resize(before + got);
         if (got == 0 || (enough && enough(bytes)))
-            return {true, bytes, {}};
+            return {true, bytes, {}, stamp};
         chunk = std::min<qsizetype>(chunk * 2, 16 * 1024 * 1024);
     }
 }
@@ -79,6 +89,16 @@ FileRead readWholeFile(const QString &path)
 FileRead readFileHead(const QString &path, bool (*enough)(const QByteArray &))
 {
     return readFrom(path, enough);
+}
+
+FileStamp fileStampOf(const QString &path)
+{
+    struct stat status
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return stampFrom(status);
 }
 
 bool isSymbolicLink(const QString &path)

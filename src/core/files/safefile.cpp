@@ -7,9 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <fnmatch.h>
 #include <unistd.h>
 
 namespace {
@@ -58,25 +56,4 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &data, Durabil
     if (synced)
         syncDirectory(QFileInfo(path).absolutePath());
     return {true, {}};
-}
-
-void removeLeftoverTemporaryFiles(const QString &dir)
-{
-    // QSaveFile (Qt 6.4) writes into an unnamed O_TMPFILE file and on commit links it as
-    // "<name>.XXXXXX" beside the target before renaming it over the target; where the file system
-    // lacks O_TMPFILE, that named file exists for the whole save. A kill in between leaves it behind.
-    // Read with readdir: this runs at every start, over a directory of hundreds of notes.
-    const QByteArray directory = QFile::encodeName(dir);
-    DIR *entries = ::opendir(directory.constData());
-    if (!entries)
-        return;
-    QList<QByteArray> leftovers;
-    while (const dirent *entry = ::readdir(entries)) {
-        if (::fnmatch("*.nte.??????", entry->d_name, 0) == 0 ||
-            ::fnmatch("quillbox.ini.??????", entry->d_name, 0) == 0)
-            leftovers.append(QByteArray(entry->d_name));
-    }
-    ::closedir(entries);
-    for (const QByteArray &name : leftovers)
-        ::unlink((directory + '/' + name).constData());
 }

@@ -24,6 +24,3 @@ enum class Durability
 // fsync of the file and of its directory.
 WriteResult writeFileSafely(const QString &path, const QByteArray &data,
                             Durability durability = Durability::Synced);
-
-// Removes the temporary files an interrupted save may have left in dir.
-void removeLeftoverTemporaryFiles(const QString &dir);

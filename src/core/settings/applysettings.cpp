@@ -4,6 +4,8 @@
 #include "core/settings/settingconversions.h"
 #include "core/settings/settingsfile.h"
 #include "core/settings/writesettings.h"
+#include "core/store/notedirectory.h"
+#include "core/store/notefilenames.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -17,6 +19,7 @@ const QString SoundEvents = QStringLiteral("Sound Events");
 const QString Notes = QStringLiteral("Notes");
 
 const QString NoteLinePrefix = QStringLiteral("note_filename=quil");
+const QString NoteKey = QStringLiteral("note_filename");
 constexpr qsizetype NoteLineLength = 22;
 constexpr qsizetype FileBaseNameLength = 8;
 
@@ -95,13 +98,8 @@ constexpr OptionSwitch OptionSwitches[] = {
     {u"spell_check", true, &Settings::spell_check},
 };
 
-bool isAsciiLetterOrDigit(QChar c)
-{
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-           (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-}
-
-void collectNotes(NoteCollection &notes, const QStringList &lines, const QString &appDirectory)
+void collectNotes(NoteCollection &notes, const QStringList &lines, const QString &appDirectory,
+                  const NoteDirectoryListing *present)
 {
     QSet<QString> taken;
     for (const QString &line : lines) {
@@ -110,7 +108,8 @@ void collectNotes(NoteCollection &notes, const QStringList &lines, const QString
         const std::optional<QString> name = noteLineFileBaseName(line);
         if (!name || taken.contains(*name))
             continue;
-        if (!QFileInfo(appDirectory + *name + QStringLiteral(".nte")).isFile())
+        if (present ? !present->contains(*name)
+                    : !QFileInfo(appDirectory + *name + QStringLiteral(".nte")).isFile())
             continue;
         taken.insert(*name);
         NoteRecord record;
@@ -126,12 +125,16 @@ std::optional<QString> noteLineFileBaseName(QStringView line)
     QString normalized = trimBlanks(line).toString();
     normalized.remove(QLatin1Char(' '));
     normalized = normalized.toLower();
-    if (normalized.size() != NoteLineLength || !normalized.startsWith(NoteLinePrefix))
+    if (normalized.size() == NoteLineLength && normalized.startsWith(NoteLinePrefix)) {
+        const QString name = normalized.last(FileBaseNameLength);
+        return isOwnNoteFileBaseName(name) ? std::optional<QString>(name) : std::nullopt;
+    }
+    const QStringView text = trimBlanks(line);
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    if (equals < 0 || trimBlanks(text.first(equals)).compare(NoteKey, Qt::CaseInsensitive) != 0)
         return std::nullopt;
-    const QString name = normalized.last(FileBaseNameLength);
-    if (!std::all_of(name.cbegin() + 4, name.cend(), isAsciiLetterOrDigit))
-        return std::nullopt;
-    return name;
+    const QStringView name = trimBlanks(text.sliced(equals + 1));
+    return isConflictCopyName(name) ? std::optional<QString>(name.toString()) : std::nullopt;
 }
 
 void readSettingValues(Settings &settings, const IniFile &file, const FontSources &fonts)
@@ -170,7 +173,7 @@ void readSettingValues(Settings &settings, const IniFile &file, const FontSource
 }
 
 SettingsLoad ApplySettings(Settings &settings, NoteCollection &notes, const QString &appDirectory,
-                           const FontSources &fonts)
+                           const FontSources &fonts, const NoteDirectoryListing *present)
 {
     const SettingsFileContent content = readSettingsFile(appDirectory);
     const QStringList lines = IniFile::decodeLines(content.bytes);
@@ -194,6 +197,6 @@ SettingsLoad ApplySettings(Settings &settings, NoteCollection &notes, const QStr
     case SettingsFileContent::Status::Read:
         break;
     }
-    collectNotes(notes, lines, appDirectory);
+    collectNotes(notes, lines, appDirectory, present);
     return {SettingsLoad::Outcome::Read, {}};
 }

@@ -29,7 +29,7 @@ QString bulleted(const QStringList &lines)
 } // namespace
 
 QString startupReport(const NoteCollection &notes, const QList<LoadProblem> &problems,
-                      const QList<int> &recovered, const QString &directoryWarning)
+                      const QString &directoryWarning)
 {
     QStringList parts;
     if (!problems.isEmpty()) {
@@ -37,14 +37,6 @@ QString startupReport(const NoteCollection &notes, const QList<LoadProblem> &pro
         for (const LoadProblem &problem : problems)
             lines.append(noteName(notes, problem.n) + QStringLiteral(": ") + problem.error);
         parts.append(QStringLiteral("Some notes could not be loaded:") + bulleted(lines));
-    }
-    if (!recovered.isEmpty()) {
-        QStringList lines;
-        for (const int n : recovered)
-            lines.append(noteName(notes, n));
-        parts.append(QStringLiteral("These notes were found in the data directory but missing from the "
-                                    "list, and were added back at its end:") +
-                     bulleted(lines));
     }
     if (!directoryWarning.isEmpty())
         parts.append(directoryWarning);

@@ -2,14 +2,16 @@
 
 #include "core/files/filereading.h"
 #include "core/files/textcodec.h"
+#include "core/store/notedirectory.h"
 #include "core/store/notefile.h"
+#include "core/store/notefilenames.h"
 #include "core/store/scrambling.h"
 #include "core/store/stamp.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QSet>
 
 #include <algorithm>
@@ -33,14 +35,6 @@ bool pathIsTaken(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-// "quil" and four digits: the names this program gives its note files.
-bool isNoteFileBaseName(const QString &fileBaseName)
-{
-    return fileBaseName.size() == 8 && fileBaseName.startsWith(QLatin1String("quil")) &&
-           std::all_of(fileBaseName.cbegin() + 4, fileBaseName.cend(),
-                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-}
-
 // A subject is one line of the file: line breaks a paste may bring would split it.
 QString cleanSubject(QString subject)
 {
@@ -51,6 +45,16 @@ QString cleanSubject(QString subject)
 QString tr(const char *text)
 {
     return QCoreApplication::translate("NoteStore", text);
+}
+
+// The longest subject the subject box takes.
+constexpr qsizetype LongestSubject = 250;
+
+// Tells whether two reads of a file gave the same bytes. Another program's change, not an attacker,
+// is what it must see, so a fast 64-bit hash with the size serves.
+quint64 digestOf(const QByteArray &bytes)
+{
+    return qHashBits(bytes.constData(), size_t(bytes.size()), 0x5157424f58ULL) ^ quint64(bytes.size());
 }
 
 } // namespace
@@ -85,75 +89,133 @@ QString NoteStore::NowStamp() const
     return ::NowStamp(m_clock);
 }
 
+bool NoteStore::loadRecord(int n, QList<LoadProblem> *problems, LoadKind kind)
+{
+    NoteRecord &record = m_notes.note(n);
+    const QString fileBaseName = record.fileBaseName;
+    record = NoteRecord{};
+    record.fileBaseName = fileBaseName;
+
+    const QString path = noteFilePath(n);
+    const FileRead file = readFileHead(path, holdsNoteFileHeader);
+    m_seen[fileBaseName].header = file.stamp;
+    if (kind != LoadKind::Refresh && file.ok && file.bytes.size() == file.stamp.size)
+        noteContentSeen(fileBaseName, file.stamp, digestOf(file.bytes));
+    const NoteFileHeader header = parseNoteFileHeader(file.bytes);
+    if (!file.ok && problems)
+        problems->append({n, file.error});
+    if (header.format == NoteFileFormat::Legacy) {
+        record.subject = trimSpaces(header.subject).isEmpty() ? NoSubjectText.toString() : header.subject;
+        record.created = stampOf(QFileInfo(path).lastModified());
+        // A file holding NUL bytes is no note of the old desktop; it is left as it is.
+        if (file.bytes.contains('\0')) {
+            record.subject = notANoteSubject(fileBaseName);
+            if (problems)
+                problems->append({n, tr("This is not a note file; it was left unchanged.")});
+        } else if (kind == LoadKind::AtStart) {
+            if (const WriteResult written = WriteNoteFile(n, header.legacyContent); !written.ok && problems)
+                problems->append({n, written.error});
+        }
+    } else if (header.format == NoteFileFormat::Current) {
+        record.created = header.created;
+        record.modified = header.modified;
+        record.subject = header.subject;
+        record.isProtected = header.isProtected;
+        if (header.isProtected)
+            record.keyBlock = QString::fromLatin1(header.keyBlock);
+    }
+    if (trimSpaces(record.subject).isEmpty())
+        record.subject = NoSubjectText.toString();
+    if (trimSpaces(record.created).isEmpty())
+        record.created = NowStamp();
+    if (trimSpaces(record.modified).isEmpty())
+        record.modified = NowStamp();
+    return file.ok && holdsNoteFileHeader(file.bytes);
+}
+
 QList<LoadProblem> NoteStore::LoadAllNotes()
 {
-    removeLeftoverTemporaryFiles(m_directory);
     QList<LoadProblem> problems;
-    for (int n = 1; n <= m_notes.count(); ++n) {
-        NoteRecord &record = m_notes.note(n);
-        const QString fileBaseName = record.fileBaseName;
-        record = NoteRecord{};
-        record.fileBaseName = fileBaseName;
-
-        const QString path = noteFilePath(n);
-        const FileRead file = readFileHead(path, holdsNoteFileHeader);
-        const NoteFileHeader header = parseNoteFileHeader(file.bytes);
-        if (!file.ok)
-            problems.append({n, file.error});
-        if (header.format == NoteFileFormat::Legacy) {
-            record.subject = trimSpaces(header.subject).isEmpty() ? NoSubjectText.toString() : header.subject;
-            record.created = stampOf(QFileInfo(path).lastModified());
-            // A file holding NUL bytes is no note of the old desktop; it is left as it is, and its
-            // first bytes are no subject to show.
-            if (file.bytes.contains('\0')) {
-                record.subject = notANoteSubject(fileBaseName);
-                problems.append({n, tr("This is not a note file; it was left unchanged.")});
-            } else if (const WriteResult written = WriteNoteFile(n, header.legacyContent); !written.ok) {
-                problems.append({n, written.error});
-            }
-        } else if (header.format == NoteFileFormat::Current) {
-            record.created = header.created;
-            record.modified = header.modified;
-            record.subject = header.subject;
-            record.isProtected = header.isProtected;
-            if (header.isProtected)
-                record.keyBlock = QString::fromLatin1(header.keyBlock);
-        }
-        if (trimSpaces(record.subject).isEmpty())
-            record.subject = NoSubjectText.toString();
-        if (trimSpaces(record.created).isEmpty())
-            record.created = NowStamp();
-        if (trimSpaces(record.modified).isEmpty())
-            record.modified = NowStamp();
-    }
+    for (int n = 1; n <= m_notes.count(); ++n)
+        loadRecord(n, &problems, LoadKind::AtStart);
     return problems;
 }
 
-QList<int> NoteStore::RecoverUnlistedNotes()
+LoadOutcome NoteStore::LoadNotes(const NoteDirectoryListing &listing)
 {
-    const QStringList names = QDir(m_directory)
-                                  .entryList({QStringLiteral("quil????.nte")},
-                                             QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
-    QSet<QString> listed;
+    LoadOutcome outcome;
+    const int listed = m_notes.count();
+    for (int n = 1; n <= listed; ++n)
+        loadRecord(n, &outcome.problems, LoadKind::AtStart);
+    QSet<QString> known;
     for (const NoteRecord &record : m_notes.records())
-        listed.insert(record.fileBaseName);
-    QList<int> recovered;
-    for (const QString &name : names) {
-        const QString fileBaseName = name.chopped(4);
+        known.insert(record.fileBaseName);
+    for (const QString &name : listing.fileBaseNames) {
         if (m_notes.isFull())
             break;
-        if (!isNoteFileBaseName(fileBaseName) || listed.contains(fileBaseName))
-            continue;
-        // Only a complete note of this program comes back; anything else of that name stays where it is.
-        const FileRead head = readFileHead(pathOf(fileBaseName), holdsNoteFileHeader);
-        if (!head.ok || !holdsNoteFileHeader(head.bytes))
+        if (known.contains(name))
             continue;
         NoteRecord record;
-        record.fileBaseName = fileBaseName;
+        record.fileBaseName = name;
         m_notes.append(record);
-        recovered.append(m_notes.count());
+        if (loadRecord(m_notes.count(), nullptr, LoadKind::Arrival)) {
+            outcome.arrived.append(m_notes.count());
+        } else {
+            m_notNotes.insert(name, m_seen.take(name).header);
+            m_notes.remove(m_notes.count());
+        }
     }
-    return recovered;
+    return outcome;
+}
+
+DirectoryChanges NoteStore::syncWithDirectory(const QString &kept)
+{
+    DirectoryChanges changes;
+    const NoteDirectoryListing listing = scanNoteDirectory(m_directory);
+    for (int n = m_notes.count(); n >= 1; --n) {
+        const QString name = m_notes.note(n).fileBaseName;
+        if (listing.contains(name) || name == kept)
+            continue;
+        m_notes.remove(n);
+        m_seen.remove(name);
+        changes.removed.append(name);
+    }
+    QSet<QString> known;
+    for (int n = 1; n <= m_notes.count(); ++n) {
+        const QString name = m_notes.note(n).fileBaseName;
+        known.insert(name);
+        const FileStamp now = fileStampOf(noteFilePath(n));
+        const SeenFile seen = m_seen.value(name);
+        if (!now.exists() || now == seen.header)
+            continue;
+        const NoteRecord before = m_notes.note(n);
+        loadRecord(n, nullptr, LoadKind::Refresh);
+        // A file written again with the same bytes (a sync tool's touch) changes nothing shown.
+        const ContentRead content = now.size > LargestShownNoteFile ? ContentRead{} : readContent(n);
+        const bool sameContent = seen.digestKnown && content.ok && content.digest == seen.digest;
+        if (!(m_notes.note(n) == before) || !sameContent)
+            changes.changed.append(name);
+    }
+    for (const QString &name : listing.fileBaseNames) {
+        if (m_notes.isFull())
+            break;
+        if (known.contains(name))
+            continue;
+        if (const auto ignored = m_notNotes.constFind(name);
+            ignored != m_notNotes.cend() && *ignored == fileStampOf(pathOf(name)))
+            continue;
+        NoteRecord record;
+        record.fileBaseName = name;
+        m_notes.append(record);
+        if (loadRecord(m_notes.count(), nullptr, LoadKind::Arrival)) {
+            m_notNotes.remove(name);
+            changes.arrived.append(name);
+        } else {
+            m_notNotes.insert(name, m_seen.take(name).header);
+            m_notes.remove(m_notes.count());
+        }
+    }
+    return changes;
 }
 
 WriteResult NoteStore::WriteNoteFile(int n, const QString &content)
@@ -166,12 +228,82 @@ WriteResult NoteStore::WriteNoteFile(int n, const QString &content)
     const QString created = record.created.isEmpty() ? now : record.created;
     const QByteArray stored = record.isProtected ? scrambledStoredContent(record.keyBlock.toLatin1(), content)
                                                  : plainStoredContent(content);
-    const WriteResult result =
-        writeFileSafely(noteFilePath(n), composeNoteFile(created, now, record.subject, stored));
+    const QByteArray file = composeNoteFile(created, now, record.subject, stored);
+    const WriteResult result = writeFileSafely(noteFilePath(n), file);
     if (result.ok) {
         record.created = created;
         record.modified = now;
+        const FileStamp written = fileStampOf(noteFilePath(n));
+        m_seen[record.fileBaseName] = SeenFile{written, written, digestOf(file), true};
     }
+    return result;
+}
+
+void NoteStore::noteContentSeen(const QString &fileBaseName, const FileStamp &stamp, quint64 digest) const
+{
+    SeenFile &seen = m_seen[fileBaseName];
+    seen.content = stamp;
+    seen.digest = digest;
+    seen.digestKnown = true;
+}
+
+bool NoteStore::unchangedSinceSeen(int n) const
+{
+    const SeenFile seen = m_seen.value(m_notes.note(n).fileBaseName);
+    const QString path = noteFilePath(n);
+    const FileStamp now = fileStampOf(path);
+    if (!seen.digestKnown)
+        return now == seen.header;
+    if (now == seen.content)
+        return true;
+    if (!now.exists() || now.size > LargestShownNoteFile)
+        return false;
+    const FileRead file = readWholeFile(path);
+    return file.ok && digestOf(file.bytes) == seen.digest;
+}
+
+WriteResult NoteStore::replaceNoteFile(int n, const QString &content)
+{
+    return unchangedSinceSeen(n) ? WriteNoteFile(n, content) : saveConflictCopy(n, content);
+}
+
+QString NoteStore::conflictCopySubject(const QString &subject)
+{
+    const QString pattern = tr("%1 (conflict copy)");
+    const qsizetype room = std::max<qsizetype>(0, LongestSubject - (pattern.size() - 2));
+    return pattern.arg((subject.isEmpty() ? NoSubjectText.toString() : subject).left(room));
+}
+
+WriteResult NoteStore::saveConflictCopy(int n, const QString &content)
+{
+    const NoteRecord intended = m_notes.note(n);
+    NoteRecord copy = intended;
+    copy.fileBaseName = freeFileBaseName();
+    if (copy.fileBaseName.isEmpty())
+        return {false, tr("Another program changed this note, and every note file name is taken for "
+                          "a copy of your text.")};
+    copy.subject = conflictCopySubject(intended.subject);
+    copy.created.clear();
+    const bool otherGone = !fileStampOf(noteFilePath(n)).exists();
+    int at = n + 1;
+    if (otherGone) {
+        m_notes.remove(n);
+        m_seen.remove(intended.fileBaseName);
+        at = n;
+    } else {
+        loadRecord(n, nullptr, LoadKind::Refresh);
+    }
+    m_notes.insert(at, copy);
+    const WriteResult result = WriteNoteFile(at, content);
+    if (!result.ok) {
+        m_notes.remove(at);
+        if (otherGone)
+            m_notes.insert(n, intended);
+        else
+            m_notes.note(n) = intended;
+        return result;
+    }
+    m_conflict = ConflictCopy{at, otherGone};
     return result;
 }
 
@@ -179,13 +311,14 @@ NoteStore::ContentRead NoteStore::readContent(int n) const
 {
     const FileRead file = readWholeFile(noteFilePath(n));
     if (!file.ok)
-        return {false, {}, file.error};
+        return {false, {}, file.error, {}, 0};
+    const quint64 digest = digestOf(file.bytes);
     const QByteArray stored = storedContentOf(file.bytes);
     if (const std::optional<QByteArray> plain = plainContentOf(stored))
-        return {true, decodeText(*plain), {}};
+        return {true, decodeText(*plain), {}, file.stamp, digest};
     if (stored.size() < KeyBlockLength)
-        return {false, {}, tr("The note file is corrupted.")};
-    return {true, decodeText(UnscrambleContent(stored)), {}};
+        return {false, {}, tr("The note file is corrupted."), file.stamp, digest};
+    return {true, decodeText(UnscrambleContent(stored)), {}, file.stamp, digest};
 }
 
 QString NoteStore::ReadNoteText(int n) const
@@ -195,6 +328,8 @@ QString NoteStore::ReadNoteText(int n) const
     if (QFileInfo(noteFilePath(n)).size() > LargestShownNoteFile)
         return TooLargeText;
     const ContentRead read = readContent(n);
+    if (read.stamp.exists())
+        noteContentSeen(m_notes.note(n).fileBaseName, read.stamp, read.digest);
     return read.ok ? read.content : QString(CorruptedText);
 }
 
@@ -247,15 +382,14 @@ WriteResult NoteStore::protectWith(int n, const QString &password, const std::op
     const ContentRead current = readContent(n);
     if (!current.ok)
         return {false, current.error};
-    NoteRecord &record = m_notes.note(n);
-    const NoteRecord before = record;
+    const NoteRecord before = m_notes.note(n);
     const bool unlockedBefore = m_noteUnlocked;
-    record.keyBlock = QString::fromLatin1(MakeKeyBlock(password, m_random));
-    record.isProtected = true;
+    m_notes.note(n).keyBlock = QString::fromLatin1(MakeKeyBlock(password, m_random));
+    m_notes.note(n).isProtected = true;
     m_noteUnlocked = true;
-    const WriteResult result = WriteNoteFile(n, text1 ? *text1 : current.content);
+    const WriteResult result = replaceNoteFile(n, text1 ? *text1 : current.content);
     if (!result.ok) {
-        record = before;
+        m_notes.note(n) = before;
         m_noteUnlocked = unlockedBefore;
     }
     return result;
@@ -263,18 +397,17 @@ WriteResult NoteStore::protectWith(int n, const QString &password, const std::op
 
 ProtectionResult NoteStore::dropProtection(int n)
 {
-    NoteRecord &record = m_notes.note(n);
-    const NoteRecord before = record;
+    const NoteRecord before = m_notes.note(n);
     const bool unlockedBefore = m_noteUnlocked;
     const ContentRead current = readContent(n);
     WriteResult result{false, current.error};
     if (current.ok) {
-        record.isProtected = false;
+        m_notes.note(n).isProtected = false;
         m_noteUnlocked = false;
-        result = WriteNoteFile(n, current.content);
+        result = replaceNoteFile(n, current.content);
     }
     if (!result.ok) {
-        record = before;
+        m_notes.note(n) = before;
         m_noteUnlocked = unlockedBefore;
     }
     return {result, ReadNoteText(n)};
@@ -310,26 +443,28 @@ WriteResult NoteStore::SaveNewNote(const QString &subject, const QString &conten
 
 WriteResult NoteStore::SaveEditedNote(int n, const QString &subject, const QString &content)
 {
-    NoteRecord &record = m_notes.note(n);
-    const QString before = record.subject;
-    record.subject = cleanSubject(subject);
-    const WriteResult result = WriteNoteFile(n, content);
+    const QString before = m_notes.note(n).subject;
+    m_notes.note(n).subject = cleanSubject(subject);
+    const WriteResult result = replaceNoteFile(n, content);
     if (!result.ok)
-        record.subject = before;
+        m_notes.note(n).subject = before;
     return result;
 }
 
-DeleteResult NoteStore::DeleteNote(int n)
+DeleteResult NoteStore::DeleteNote(int n, bool evenIfChanged)
 {
     m_noteUnlocked = false;
     if (n < 1 || n > m_notes.count())
-        return {true, {}};
+        return {true, {}, false};
     const QString path = noteFilePath(n);
+    if (!evenIfChanged && pathIsTaken(path) && !unchangedSinceSeen(n))
+        return {false, {}, true};
     // A file already gone leaves the collection quietly; one that stays keeps its note.
     if (QFile file(path); pathIsTaken(path) && !file.remove())
-        return {false, file.errorString()};
+        return {false, file.errorString(), false};
+    m_seen.remove(m_notes.note(n).fileBaseName);
     m_notes.remove(n);
-    return {true, {}};
+    return {true, {}, false};
 }
 
 SortResult NoteStore::sort(int order, int selectedRow, int sortMode)

@@ -1,15 +1,30 @@
 #include "ui/workflow/notelistrows.h"
 
+#include "core/store/notefilenames.h"
 #include "core/store/notestore.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include <QCoreApplication>
+
+namespace {
+
+// A sync tool's conflict copy is a note of its own; its row says what it is.
+QString rowText(const NoteRecord &record)
+{
+    if (!isConflictCopyName(record.fileBaseName))
+        return record.listSubject();
+    return QCoreApplication::translate("NoteListRows", "%1 [conflict copy]").arg(record.listSubject());
+}
+
+} // namespace
+
 NoteListRows::NoteListRows(QListWidget &list, const NoteStore &store) : m_list(list), m_store(store) {}
 
 QString NoteListRows::textOf(int row) const
 {
-    return m_store.collection().note(row + 1).listSubject();
+    return rowText(m_store.collection().note(row + 1));
 }
 
 void NoteListRows::fill()
@@ -17,7 +32,7 @@ void NoteListRows::fill()
     const QSignalBlocker blocker(m_list);
     m_list.clear();
     for (const NoteRecord &record : m_store.collection().records())
-        m_list.addItem(record.listSubject());
+        m_list.addItem(rowText(record));
 }
 
 void NoteListRows::insertNewest()

@@ -276,7 +276,7 @@ void NoteWorkflow::Edit()
             state().pendingAction = PendingAction::Editing;
             m_contentBox.showWholeForEditing();
             m_contentBackup = *content;
-            c.Text2->setText(c.List1->item(row)->text());
+            c.Text2->setText(m_store.collection().note(row + 1).listSubject());
             Q_EMIT editorOpened(row + 1);
             m_transitions.openEditorLayout();
         }
@@ -481,12 +481,18 @@ void NoteWorkflow::saveEditedNote()
                                  QStringLiteral("The note could not be saved:\n%1").arg(saved.error));
         return;
     }
-    m_rows.rename(row);
+    const std::optional<ConflictCopy> conflict = m_store.takeConflictCopy();
+    if (conflict)
+        m_rows.fill();
+    else
+        m_rows.rename(row);
     m_contentBackup = content;
     Q_EMIT editorClosed();
     writeSettingsAfterStoreStep(EditTitle);
     m_transitions.closeEditorLayout();
-    if (selectedRow() >= 0)
+    if (conflict && m_hooks.showConflictCopy)
+        m_hooks.showConflictCopy(*conflict);
+    else if (selectedRow() >= 0)
         m_contentBox.showNote(m_contentBackup);
     m_contentBackup.clear();
     m_settings.sort_mode = SortMode::withKeptOrder(m_settings.sort_mode, 0);
@@ -509,7 +515,21 @@ void NoteWorkflow::deleteNote()
     c.Text1->setPlainText(RetrievingText);
     QCoreApplication::processEvents();
 
-    const DeleteResult deleted = row >= 0 ? m_store.DeleteNote(row + 1) : DeleteResult{true, {}};
+    DeleteResult deleted = row >= 0 ? m_store.DeleteNote(row + 1) : DeleteResult{true, {}, false};
+    if (deleted.changed) {
+        // The user confirmed the version shown; the one there now is shown and confirmed again.
+        m_contentBox.showNote(m_store.ReadNoteText(row + 1));
+        if (m_messageBoxes.ask({DeletingTitle,
+                                tr("Another program changed this note since it was shown; it shows the new "
+                                   "version now.\nDo you still want to delete it?"),
+                                MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No}) !=
+            MessageAnswer::Yes) {
+            m_transitions.enableAfterDeleteConfirm();
+            m_motion.setInteractive(true);
+            return;
+        }
+        deleted = m_store.DeleteNote(row + 1, true);
+    }
     if (!deleted.ok) {
         m_contentBox.showNote(m_store.ReadNoteText(row + 1));
         m_transitions.enableAfterDeleteConfirm();

@@ -22,6 +22,7 @@ class NoteAreaTransitions;
 class NoteListRows;
 class NoteStore;
 class SettingsFileWriter;
+struct ConflictCopy;
 struct NoteAreaState;
 struct Settings;
 
@@ -52,6 +53,8 @@ public:
         std::function<void()> closeAboutPanel;
         // OK in the options panel plays the sound the panel's unapplied choice gives.
         std::function<void()> playOptionsOkSound;
+        // A save found the note changed by another program and kept the text as a note of its own.
+        std::function<void(const ConflictCopy &)> showConflictCopy;
     };
 
     NoteWorkflow(Form1 &form, NoteAreaState &noteArea, NoteStore &store, Settings &settings,

@@ -146,6 +146,9 @@ ProtectionDialog::StayOpen ProtectionDialog::carryOut(ProtectionDecision decisio
                             .arg(written.error)));
         return decision.focusBox;
     }
+    if (const std::optional<ConflictCopy> conflict = m_store.takeConflictCopy();
+        conflict && m_conflictCopyShown)
+        m_conflictCopyShown(*conflict);
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class EventSounds;
@@ -17,6 +18,7 @@ class NoteContentBox;
 class NoteStore;
 class SettingsFileWriter;
 class Skin;
+struct ConflictCopy;
 struct ProtectionResult;
 struct Settings;
 
@@ -46,6 +48,13 @@ public:
     const QString &LastSearchText() const { return m_lastSearchText; }
     bool isOpen() const { return m_dialog != nullptr; }
 
+    // A change found the note's file changed by another program and kept its result as a note of
+    // its own; wired by the program.
+    void setConflictCopyShown(std::function<void(const ConflictCopy &)> shown)
+    {
+        m_conflictCopyShown = std::move(shown);
+    }
+
 private:
     // The box to focus when OK keeps the dialog open; empty when it closes.
     using StayOpen = std::optional<int>;
@@ -74,4 +83,5 @@ private:
     ProtectionForm m_form = ProtectionForm::Lock;
     int m_note = 0;
     int m_foundRow = -1;
+    std::function<void(const ConflictCopy &)> m_conflictCopyShown;
 };

@@ -1,0 +1,169 @@
+#include "ui/workflow/outsidechanges.h"
+
+#include "core/files/filereading.h"
+#include "core/settings/settings.h"
+#include "core/store/notestore.h"
+#include "core/store/sortmode.h"
+#include "core/workflow/noteactions.h"
+#include "core/workflow/noteareastate.h"
+#include "ui/forms/form1.h"
+#include "ui/workflow/listordering.h"
+#include "ui/workflow/notecontentbox.h"
+#include "ui/workflow/notelistrows.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int RetryMs = 300;
+
+} // namespace
+
+OutsideChanges::OutsideChanges(Form1 &form, NoteAreaState &noteArea, NoteStore &store, Settings &settings,
+                               ListOrdering &ordering, NoteListRows &rows, NoteContentBox &contentBox,
+                               const QString &dataDirectory)
+    : m_form(form), m_noteArea(noteArea), m_store(store), m_settings(settings), m_ordering(ordering),
+      m_rows(rows), m_contentBox(contentBox), m_watch(dataDirectory)
+{
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(RetryMs);
+    connect(&m_retry, &QTimer::timeout, this, &OutsideChanges::apply);
+    connect(&m_watch, &NoteFolderWatch::changed, this, &OutsideChanges::apply);
+    m_noticeTimer.setSingleShot(true);
+    connect(&m_noticeTimer, &QTimer::timeout, this, [this] { m_notice->hide(); });
+
+    m_notice = new QLabel(&m_form);
+    m_notice->setObjectName(QStringLiteral("lbl_notice"));
+    m_notice->setWordWrap(true);
+    m_notice->setAutoFillBackground(true);
+    m_notice->setMargin(3);
+    m_notice->setStyleSheet(QStringLiteral("QLabel { background: #10204a; color: #e8f0ff; }"));
+    m_notice->hide();
+}
+
+void OutsideChanges::startWatching()
+{
+    m_watch.start();
+}
+
+bool OutsideChanges::mustWait() const
+{
+    return m_noteArea.busy || m_noteArea.pendingAction == PendingAction::DeleteConfirm ||
+           QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
+}
+
+int OutsideChanges::rowOf(const QString &fileBaseName) const
+{
+    const QList<NoteRecord> &records = m_store.collection().records();
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (records[i].fileBaseName == fileBaseName)
+            return int(i);
+    }
+    return -1;
+}
+
+void OutsideChanges::apply()
+{
+    if (mustWait()) {
+        m_retry.start();
+        return;
+    }
+    const int row = m_form.controls().List1->currentRow();
+    const QString selectedName = row >= 0 && row < m_store.collection().count()
+                                     ? m_store.collection().note(row + 1).fileBaseName
+                                     : QString();
+    const bool editing = m_noteArea.pendingAction == PendingAction::Editing;
+    const DirectoryChanges changes = m_store.syncWithDirectory(editing ? selectedName : QString());
+    if (changes.any())
+        showChanges(changes, selectedName, row);
+    // The note in the editor keeps its row though its file went; once the editor is closed without a
+    // save, the row goes too.
+    if (const int kept = editing ? rowOf(selectedName) : -1;
+        kept >= 0 && !fileStampOf(m_store.noteFilePath(kept + 1)).exists())
+        m_retry.start();
+}
+
+void OutsideChanges::showChanges(const DirectoryChanges &changes, const QString &selectedName,
+                                 int selectedRow)
+{
+    QListWidget *list = m_form.controls().List1;
+    // Arrived and changed notes take the places the kept sort order gives them.
+    if (const int order = SortMode::keptOrder(m_settings.sort_mode);
+        order != 0 && (!changes.arrived.isEmpty() || !changes.changed.isEmpty()))
+        m_settings.sort_mode = m_store.sort(order, -1, m_settings.sort_mode).sortMode;
+    const int scrolled = list->verticalScrollBar()->value();
+    m_rows.fill();
+    list->verticalScrollBar()->setValue(scrolled);
+
+    const bool editorOpen = m_noteArea.pendingAction != PendingAction::None;
+    const int now = selectedName.isEmpty() ? -1 : rowOf(selectedName);
+    if (!selectedName.isEmpty() && now < 0) {
+        const int next = rowAfterDelete(selectedRow, m_store.collection().count());
+        if (editorOpen) {
+            const QSignalBlocker blocker(list);
+            list->setCurrentRow(next);
+        } else {
+            m_ordering.selectRow(next);
+            if (next < 0)
+                m_form.controls().Text1->clear();
+        }
+    } else {
+        const QSignalBlocker blocker(list);
+        list->setCurrentRow(now);
+    }
+    // The note shown shows its new text; a protected one is locked again.
+    if (now >= 0 && !editorOpen && changes.changed.contains(selectedName)) {
+        m_store.setNoteUnlocked(false);
+        m_contentBox.showNote(m_store.ReadNoteText(now + 1));
+    }
+
+    QStringList parts;
+    if (!changes.arrived.isEmpty())
+        parts.append(tr("arrived: %1").arg(changes.arrived.size()));
+    if (!changes.changed.isEmpty())
+        parts.append(tr("changed: %1").arg(changes.changed.size()));
+    if (!changes.removed.isEmpty())
+        parts.append(tr("removed: %1").arg(changes.removed.size()));
+    tell(tr("Notes changed by another program (%1).").arg(parts.join(tr(", "))));
+}
+
+void OutsideChanges::tellArrivedAtStart(int count)
+{
+    tell(tr("Notes found in the notes folder joined the list: %1.").arg(count));
+}
+
+void OutsideChanges::showConflictCopy(const ConflictCopy &conflict)
+{
+    QListWidget *list = m_form.controls().List1;
+    m_rows.fill();
+    {
+        const QSignalBlocker blocker(list);
+        list->setCurrentRow(conflict.n - 1);
+    }
+    list->scrollToItem(list->item(conflict.n - 1));
+    m_contentBox.showNote(m_store.ReadNoteText(conflict.n));
+    const QString subject = m_store.collection().note(conflict.n).listSubject();
+    tell(conflict.otherVersionGone
+             ? tr("Another program removed this note meanwhile; your text is saved as \"%1\".").arg(subject)
+             : tr("Another program changed this note meanwhile; your text is saved as \"%1\", beside the "
+                  "other version.")
+                   .arg(subject));
+}
+
+// A line over the foot of the note list, as wide as the list, as tall as its words need.
+void OutsideChanges::tell(const QString &text)
+{
+    const QRect area = m_form.controls().List1->geometry();
+    m_notice->setText(text);
+    m_notice->setFixedWidth(area.width());
+    m_notice->setFixedHeight(std::min(area.height(), m_notice->heightForWidth(area.width())));
+    m_notice->move(area.left(), area.bottom() + 1 - m_notice->height());
+    m_notice->raise();
+    m_notice->show();
+    m_noticeTimer.start(NoticeMs);
+}
