@@ -15,6 +15,9 @@
 #include "ui/forms/startform.h"
 #include "ui/skin/skin.h"
 
+#include "benchnotes.h"
+#include "privatexserver.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -40,74 +43,10 @@
 
 namespace {
 
-constexpr int NoteCount = 400;
-
 QString platformLabel()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb") ? QStringLiteral("xcb on Xvfb")
                                                                    : QStringLiteral("offscreen, no X server");
-}
-
-// A private Xvfb for the whole run: it tells its display number on a pipe once it accepts clients.
-class PrivateXServer
-{
-public:
-    PrivateXServer()
-    {
-        int announce[2];
-        if (::pipe(announce) != 0)
-            return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::close(announce[0]);
-            const std::string fd = std::to_string(announce[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-                     "tcp", "-noreset", static_cast<char *>(nullptr));
-            ::_exit(127);
-        }
-        ::close(announce[1]);
-        std::string number;
-        pollfd wait{announce[0], POLLIN, 0};
-        char c = 0;
-        while (m_pid > 0 && ::poll(&wait, 1, 20000) == 1 && ::read(announce[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        ::close(announce[0]);
-        if (c == '\n' && !number.empty())
-            m_display = ":" + number;
-    }
-    ~PrivateXServer()
-    {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-    PrivateXServer(const PrivateXServer &) = delete;
-    PrivateXServer &operator=(const PrivateXServer &) = delete;
-
-    // Empty when no server runs.
-    const std::string &display() const { return m_display; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
-
-void makeNotes(const QString &dir)
-{
-    QByteArray ini = "[Notes]\r\nsort_mode= 0 \r\n";
-    const QByteArray body = QByteArray(4000, 'x') + "\r\n";
-    for (int n = 1; n <= NoteCount; ++n) {
-        const QByteArray name = QStringLiteral("quil%1").arg(n, 4, 10, QLatin1Char('0')).toLatin1();
-        QFile file(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".nte"));
-        if (!file.open(QIODevice::WriteOnly))
-            return;
-        file.write("q01001\r\n20240101120000\r\n20240101120000\r\nSubject " + name + "\r\n!" + body);
-        ini += "note_filename=" + name + "\r\n";
-    }
-    QFile settings(dir + QStringLiteral("/quillbox.ini"));
-    if (settings.open(QIODevice::WriteOnly))
-        settings.write(ini);
 }
 
 class FirstPaint final : public QObject

@@ -7,6 +7,8 @@
 #include "services/mersennerandom.h"
 #include "services/systemclock.h"
 
+#include "floor.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -149,21 +151,34 @@ QByteArray mebibyteOfText()
     return noteContent(1024 * 1024).toUtf8();
 }
 
+// Scrambling either way is held to the floor of copying the same mebibyte into a new buffer.
+double copyFloorSeconds(const QByteArray &bytes, benchmark::IterationCount runs)
+{
+    return cpuSecondsPerRun(
+        runs, [&bytes] { benchmark::DoNotOptimize(QByteArray(bytes.constData(), bytes.size())); });
+}
+
 void BM_ScrambleContent(benchmark::State &state)
 {
     const QByteArray plain = mebibyteOfText();
+    const double start = threadCpuSeconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(ScrambleContent("ABCDEFGHIJKLM", plain));
+    const double seconds = (threadCpuSeconds() - start) / double(state.iterations());
     state.SetBytesProcessed(state.iterations() * plain.size());
+    reportAgainstFloor(state, seconds, copyFloorSeconds(plain, state.iterations()));
 }
 BENCHMARK(BM_ScrambleContent)->Unit(benchmark::kMillisecond);
 
 void BM_UnscrambleContent(benchmark::State &state)
 {
     const QByteArray stored = "ABCDEFGHIJKLM" + ScrambleContent("ABCDEFGHIJKLM", mebibyteOfText());
+    const double start = threadCpuSeconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(UnscrambleContent(stored));
+    const double seconds = (threadCpuSeconds() - start) / double(state.iterations());
     state.SetBytesProcessed(state.iterations() * (stored.size() - KeyBlockLength));
+    reportAgainstFloor(state, seconds, copyFloorSeconds(stored, state.iterations()));
 }
 BENCHMARK(BM_UnscrambleContent)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,6 @@
-#include "app/program.h"
 #include "core/store/notestore.h"
-#include "services/productionservices.h"
 #include "ui/forms/form1.h"
-#include "ui/forms/startform.h"
 #include "ui/motion/noteareatransitions.h"
-#include "ui/skin/skin.h"
-#include "ui/workflow/listordering.h"
-#include "ui/workflow/notelistrows.h"
 #include "ui/workflow/noteworkflow.h"
 
 #include <QApplication>
@@ -14,53 +8,17 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 
-#include "benchprogram.h"
+#include "runningprogram.h"
 #include "widgetbenchmarkmain.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 
 #include <sys/resource.h>
 
 namespace {
-
-// The running program, with the notes the benchmarks below ask for.
-struct Running : BenchProgram
-{
-    // Two notes of 64 KiB in lines of 64 characters, as a long note is typed; note 1 locked.
-    NoteStore &lockedLongNote()
-    {
-        const QString content = (QString(63, QLatin1Char('x')) + QLatin1Char('\n')).repeated(1024);
-        addNotes(2, content);
-        program->store().Lock(1, QStringLiteral("secret"), content);
-        return program->store();
-    }
-
-    void addNotes(int count, const QString &content)
-    {
-        for (int i = 0; i < count; ++i)
-            program->store().SaveNewNote(QStringLiteral("subject %1").arg((i * 7919) % count), content);
-        program->noteListRows().fill();
-    }
-};
-
-// Sorting 400 notes through the list: the collection sorted, the list refilled, the note shown again.
-void BM_SortFourHundredThroughTheList(benchmark::State &state)
-{
-    Running run;
-    run.addNotes(400, QStringLiteral("content"));
-    run.program->form().controls().List1->setCurrentRow(200);
-    int order = 1;
-    for (auto _ : state) {
-        run.program->listOrdering().Sort(order);
-        order = order == 1 ? 2 : 1;
-    }
-}
-BENCHMARK(BM_SortFourHundredThroughTheList)->Unit(benchmark::kMillisecond);
 
 // Selecting a protected 64 KiB note that was unlocked: its content unscrambled and shown.
 void BM_ShowUnlockedProtectedNote(benchmark::State &state)

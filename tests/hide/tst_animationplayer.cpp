@@ -3,9 +3,12 @@
 #include "ui/hide/animationplayer.h"
 #include "ui/hide/hidecanvas.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPixmap>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -55,6 +58,50 @@ int litPixels(const QImage &image)
     return lit;
 }
 
+// Watches the canvas's paint events: counts them, and counts the pixels that changed since the
+// previous paint but lie outside the part painted now (what the screen would never be sent).
+class PaintWatch final : public QObject
+{
+public:
+    explicit PaintWatch(HideCanvas &canvas) : m_canvas(canvas)
+    {
+        canvas.installEventFilter(this);
+        m_clock.start();
+    }
+
+    int paints() const { return m_paints; }
+    int missedPixels() const { return m_missedPixels; }
+    qint64 elapsedMs() const { return m_clock.elapsed(); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const QRegion painted = static_cast<QPaintEvent *>(event)->region();
+        const QImage &now = m_canvas.image();
+        if (m_last.size() == now.size()) {
+            for (int y = 0; y < now.height(); ++y) {
+                const auto *before = reinterpret_cast<const QRgb *>(m_last.constScanLine(y));
+                const auto *after = reinterpret_cast<const QRgb *>(now.constScanLine(y));
+                for (int x = 0; x < now.width(); ++x) {
+                    if (before[x] != after[x] && !painted.contains(QPoint(x, y)))
+                        ++m_missedPixels;
+                }
+            }
+        }
+        m_last = now.copy();
+        ++m_paints;
+        return false;
+    }
+
+private:
+    HideCanvas &m_canvas;
+    QImage m_last;
+    QElapsedTimer m_clock;
+    int m_paints = 0;
+    int m_missedPixels = 0;
+};
+
 } // namespace
 
 class TestAnimationPlayer final : public QObject
@@ -67,6 +114,8 @@ private Q_SLOTS:
 
     void everyAnimationDrawsFramesUntilStopped_data();
     void everyAnimationDrawsFramesUntilStopped();
+    void onlyChangesAreSentAtMostOnceARefresh_data();
+    void onlyChangesAreSentAtMostOnceARefresh();
     void stillPictureStaysUntilCleared_data();
     void stillPictureStaysUntilCleared();
     void targetZoomPicture_data();
@@ -169,6 +218,28 @@ void TestAnimationPlayer::everyAnimationDrawsFramesUntilStopped()
     // The frame loop's end wipes the drawing and takes the area away.
     QVERIFY(!m_canvas->isVisible());
     QVERIFY(!anythingDrawn(m_canvas->image()));
+}
+
+void TestAnimationPlayer::onlyChangesAreSentAtMostOnceARefresh_data()
+{
+    everyAnimationDrawsFramesUntilStopped_data();
+}
+
+// Drawn as fast as events allow, every animation still reaches the screen at most once a display
+// refresh, and each paint covers everything drawn since the one before.
+void TestAnimationPlayer::onlyChangesAreSentAtMostOnceARefresh()
+{
+    QFETCH(int, number);
+    m_keywords.insert(QStringLiteral("text"), QStringLiteral("Ab"));
+    PaintWatch watch(*m_canvas);
+    stopWhen([&] { return m_player->presentCount() >= 400; });
+    QVERIFY(!m_player->run(number));
+    QCOMPARE(watch.missedPixels(), 0);
+    QVERIFY(watch.paints() > 0);
+    // The showing of the canvas paints once besides the refreshes.
+    const qint64 refreshes = watch.elapsedMs() * HideCanvas::UpdatesPerSecond / 1000 + 2;
+    QVERIFY2(watch.paints() <= refreshes,
+             qPrintable(QStringLiteral("%1 paints in %2 ms").arg(watch.paints()).arg(watch.elapsedMs())));
 }
 
 void TestAnimationPlayer::stillPictureStaysUntilCleared_data()

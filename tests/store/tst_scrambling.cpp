@@ -55,6 +55,8 @@ private Q_SLOTS:
             QTest::addRow("printable %d", length) << randomBytes(generator, length, true);
         for (int round = 0; round < 20; ++round)
             QTest::addRow("any bytes %d", round) << randomBytes(generator, generator.bounded(1, 300), false);
+        // Long enough for every sum and every shift to occur many times over.
+        QTest::newRow("any bytes, 64 KiB") << randomBytes(generator, 64 * 1024, false);
         QTest::newRow("line ends, tabs, UTF-8")
             << QStringLiteral("Caf\u00e9 \u20ac\r\n\tna\u00efve line\r\nend\r\n").toUtf8();
     }

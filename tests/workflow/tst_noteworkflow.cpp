@@ -1,3 +1,4 @@
+#include "core/store/notestore.h"
 #include "core/workflow/noteareamode.h"
 #include "core/workflow/notemessages.h"
 #include "runningprogram.h"
@@ -436,6 +437,41 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(c.List1), (QStringList{u"a"_s, u"C"_s, u"b"_s}));
         QCOMPARE(c.List1->currentRow(), 1);
         QCOMPARE(c.Text1->toPlainText(), u"C content"_s);
+    }
+
+    // A sort moves the shown note without reading it again; only a note unlocked in place is read
+    // again, which locks it as any selection does.
+    void sortKeepsTheShownNoteUnlessUnlocked()
+    {
+        run().addNotes({u"b"_s, u"C"_s, u"a"_s}); // list: a, C, b
+        NoteStore &store = run().program->store();
+        const Form1Controls &c = run().c();
+        ListOrdering &ordering = run().program->listOrdering();
+        run().program->settings().auto_lock = false;
+        QVERIFY(store.Lock(2, u"pw"_s, u"C content"_s).ok);
+        select(1);
+        const QString locked = c.Text1->toPlainText();
+        QVERIFY(locked != u"C content"_s);
+        workflow().contentBox().showNote(store.Unlock(2, u"pw"_s));
+        ordering.Sort(1); // a, b, C
+        QCOMPARE(c.List1->currentItem()->text(), u"C"_s);
+        QCOMPARE(c.Text1->toPlainText(), locked);
+        QVERIFY(!store.NoteUnlocked());
+
+        // Changed behind the program's back after it was shown: the sort shows it as it was read.
+        select(0);
+        QFile file(store.noteFilePath(1));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll().replace("a content", "a changed");
+        file.close();
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+        file.close();
+        ordering.Sort(2); // C, b, a
+        QCOMPARE(c.List1->currentRow(), 2);
+        QCOMPARE(c.Text1->toPlainText(), u"a content"_s);
+        select(0);
+        select(2);
+        QCOMPARE(c.Text1->toPlainText(), u"a changed"_s);
     }
 
     void rightClickMenuLeavesTheSelection()

@@ -15,28 +15,55 @@ constexpr qsizetype RunLength = 11; // every run of 11 bytes shares one sum
 
 using PasswordCodes = std::array<uint, PasswordLength>;
 
-bool isPrintable(uchar byte)
+// Row s maps each printable byte b to 32 + (b + s) % 95 and every other byte to itself, so a run
+// is shifted by looking its bytes up in one row.
+using ShiftRow = std::array<uchar, 256>;
+constexpr auto ShiftTable = [] {
+    std::array<ShiftRow, PrintableCount> table{};
+    for (int shift = 0; shift < PrintableCount; ++shift) {
+        for (int byte = 0; byte < 256; ++byte) {
+            const bool printable = byte >= 32 && byte <= 126;
+            table[shift][byte] = uchar(printable ? 32 + (byte + shift) % PrintableCount : byte);
+        }
+    }
+    return table;
+}();
+
+// Shifting by 31 - s undoes a shift by s: 32 + (b + s) % 95 + 31 - s is b again modulo 95.
+constexpr int UnshiftBase = 126 - PrintableCount;
+
+// Shifts count bytes (at most one run) from in to out by row, and returns the sum of the stored
+// (scrambled) bytes of the run, which the next run's shift is made from.
+template <bool Scrambling> uint shiftRun(const ShiftRow &row, const uchar *in, uchar *out, qsizetype count)
 {
-    return byte >= 32 && byte <= 126;
+    uint storedSum = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const uchar shifted = row[in[i]];
+        out[i] = shifted;
+        storedSum += Scrambling ? shifted : in[i];
+    }
+    return storedSum;
 }
 
-// A value below three times 95, reduced modulo 95 without a division.
-uint reduce95(uint value)
+// Scrambles or unscrambles in into out (count bytes each); keyBlock holds the 13 bytes stored before
+// the first. Each run of 11 is shifted by the sum of the 13 stored bytes before it: the two stored
+// before the previous run plus that run itself.
+template <bool Scrambling> void shiftAll(const uchar *keyBlock, const uchar *in, uchar *out, qsizetype count)
 {
-    if (value >= 2 * PrintableCount)
-        return value - 2 * PrintableCount;
-    if (value >= PrintableCount)
-        return value - PrintableCount;
-    return value;
-}
-
-// The sum of the 13 bytes that end just before bytes, modulo 95.
-uint sumOfPreceding(const uchar *bytes)
-{
+    const uchar *stored = Scrambling ? out : in;
     uint sum = 0;
-    for (qsizetype i = 1; i <= KeyBlockLength; ++i)
-        sum += bytes[-i];
-    return sum % PrintableCount;
+    for (qsizetype i = 0; i < KeyBlockLength; ++i)
+        sum += keyBlock[i];
+    for (qsizetype start = 0; start < count; start += RunLength) {
+        const uint shift = sum % PrintableCount;
+        const ShiftRow &row =
+            ShiftTable[Scrambling ? shift : (UnshiftBase + PrintableCount - shift) % PrintableCount];
+        const uint runSum = count - start >= RunLength
+                                ? shiftRun<Scrambling>(row, in + start, out + start, RunLength)
+                                : shiftRun<Scrambling>(row, in + start, out + start, count - start);
+        const uchar *before = start == 0 ? keyBlock + KeyBlockLength : stored + start;
+        sum = before[-2] + before[-1] + runSum;
+    }
 }
 
 // Passwords shorter than six characters count as padded with spaces; characters count with their
@@ -86,32 +113,20 @@ bool keyBlockMatchesPassword(const QByteArray &keyBlock, const QString &password
 
 QByteArray ScrambleContent(const QByteArray &keyBlock, const QByteArray &plain)
 {
-    // Scrambled in place behind the key block, so the sums always read the bytes stored before.
-    QByteArray stored = keyBlock.leftJustified(KeyBlockLength, ' ', true) + plain;
-    auto *bytes = reinterpret_cast<uchar *>(stored.data());
-    uint sum = 0;
-    for (qsizetype i = KeyBlockLength; i < stored.size(); ++i) {
-        if ((i - KeyBlockLength) % RunLength == 0)
-            sum = sumOfPreceding(bytes + i);
-        if (isPrintable(bytes[i]))
-            bytes[i] = uchar(32 + reduce95(bytes[i] + sum));
-    }
-    return stored.sliced(KeyBlockLength);
+    const QByteArray fullKeyBlock = keyBlock.leftJustified(KeyBlockLength, ' ', true);
+    QByteArray scrambled(plain.size(), Qt::Uninitialized);
+    shiftAll<true>(reinterpret_cast<const uchar *>(fullKeyBlock.constData()),
+                   reinterpret_cast<const uchar *>(plain.constData()),
+                   reinterpret_cast<uchar *>(scrambled.data()), plain.size());
+    return scrambled;
 }
 
 QByteArray UnscrambleContent(const QByteArray &stored)
 {
     if (stored.size() < KeyBlockLength)
         return {};
-    QByteArray plain = stored.sliced(KeyBlockLength);
-    const auto *scrambled = reinterpret_cast<const uchar *>(stored.constData());
-    auto *bytes = reinterpret_cast<uchar *>(plain.data());
-    uint sum = 0;
-    for (qsizetype i = 0; i < plain.size(); ++i) {
-        if (i % RunLength == 0)
-            sum = sumOfPreceding(scrambled + KeyBlockLength + i);
-        if (isPrintable(bytes[i]))
-            bytes[i] = uchar(32 + reduce95(bytes[i] + 2 * PrintableCount - 64 - sum));
-    }
+    const auto *bytes = reinterpret_cast<const uchar *>(stored.constData());
+    QByteArray plain(stored.size() - KeyBlockLength, Qt::Uninitialized);
+    shiftAll<false>(bytes, bytes + KeyBlockLength, reinterpret_cast<uchar *>(plain.data()), plain.size());
     return plain;
 }

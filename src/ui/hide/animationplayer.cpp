@@ -41,9 +41,10 @@ bool AnimationPlayer::run(int number)
     const int starCount = starCountFromKeyword(
         m_context.readKeyword ? m_context.readKeyword(QStringLiteral("stars")) : QString());
     DrawingSurface surface(m_canvas.image(), m_canvas.twipsPerPixelX(), m_canvas.twipsPerPixelY());
+    // Each frame and wait shows only what was drawn since the last; nothing when nothing was.
     m_pacer.start([this, &surface] {
         surface.flush();
-        m_canvas.update();
+        m_canvas.showChanged(surface.takeChanged());
     });
     AnimationRun animationRun(surface, m_pacer, m_context, starCount);
     Animations.at(static_cast<std::size_t>(number - 1))(animationRun);

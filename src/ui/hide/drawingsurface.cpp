@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -49,6 +50,17 @@ void DrawingSurface::flush()
     m_painter.reset();
 }
 
+QRect DrawingSurface::takeChanged()
+{
+    return std::exchange(m_changed, QRect());
+}
+
+void DrawingSurface::touch(const QRectF &pixels, int margin)
+{
+    m_changed |=
+        pixels.normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin) & m_image.rect();
+}
+
 QPointF DrawingSurface::toPixels(double x, double y) const
 {
     return QPointF(std::floor(x / m_twipsPerPixelX), std::floor(y / m_twipsPerPixelY));
@@ -72,27 +84,33 @@ void DrawingSurface::point(double x, double y, const QColor &colour)
     // star animations draw hundreds a frame.
     flush();
     reinterpret_cast<QRgb *>(m_image.scanLine(py))[px] = colour.rgb();
+    m_changed |= QRect(px, py, 1, 1);
 }
 
 void DrawingSurface::line(double x1, double y1, double x2, double y2, const QColor &colour)
 {
     setPen(colour);
     painter().drawLine(toPixels(x1, y1), toPixels(x2, y2));
+    touch(QRectF(toPixels(x1, y1), toPixels(x2, y2)), m_lineWidth + 1);
 }
 
 void DrawingSurface::filledBox(double x1, double y1, double x2, double y2, const QColor &colour)
 {
     const QPointF a = toPixels(std::min(x1, x2), std::min(y1, y2));
     const QPointF b = toPixels(std::max(x1, x2), std::max(y1, y2));
-    painter().fillRect(QRectF(a, b + QPointF(1, 1)), colour);
+    const QRectF box(a, b + QPointF(1, 1));
+    painter().fillRect(box, colour);
+    touch(box, 1);
 }
 
 void DrawingSurface::ellipse(double x, double y, double radius, const QColor &colour, double aspect)
 {
     const double rx = radius / m_twipsPerPixelX;
     const double ry = radius * aspect / m_twipsPerPixelY;
+    const QPointF centre(x / m_twipsPerPixelX, y / m_twipsPerPixelY);
     setPen(colour);
-    painter().drawEllipse(QPointF(x / m_twipsPerPixelX, y / m_twipsPerPixelY), rx, ry);
+    painter().drawEllipse(centre, rx, ry);
+    touch(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry), m_lineWidth + 1);
 }
 
 void DrawingSurface::arc(double x, double y, double radius, const QColor &colour, double aspect, double start,
@@ -107,9 +125,11 @@ void DrawingSurface::arc(double x, double y, double radius, const QColor &colour
     const QPointF centre(x / m_twipsPerPixelX, y / m_twipsPerPixelY);
     const double rx = radius / m_twipsPerPixelX;
     const double ry = radius * aspect / m_twipsPerPixelY;
+    const QRectF bounds(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
     setPen(colour);
-    painter().drawArc(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry), sixteenthsOfDegree(from),
-                      sixteenthsOfDegree(span));
+    painter().drawArc(bounds, sixteenthsOfDegree(from), sixteenthsOfDegree(span));
+    // The radius lines run inside the same bounds.
+    touch(bounds, m_lineWidth + 1);
     const auto radiusLine = [&](double angle) {
         painter().drawLine(centre, centre + QPointF(rx * std::cos(angle), -ry * std::sin(angle)));
     };
@@ -135,8 +155,13 @@ QSizeF DrawingSurface::textSize(const QString &text)
 void DrawingSurface::text(double x, double y, const QString &text, const QColor &colour)
 {
     const QFontMetricsF metrics(m_font, &m_image);
+    const QPointF baseline = toPixels(x, y) + QPointF(0, metrics.ascent());
     painter().setPen(colour);
-    painter().drawText(toPixels(x, y) + QPointF(0, metrics.ascent()), text);
+    painter().drawText(baseline, text);
+    // Glyphs may reach past their advance (slanted faces, bearings): take both boxes.
+    touch(metrics.boundingRect(text).translated(baseline) |
+              QRectF(toPixels(x, y), QSizeF(metrics.horizontalAdvance(text), metrics.height())),
+          2);
 }
 
 void DrawingSurface::setLineWidth(int pixels)
@@ -148,11 +173,14 @@ void DrawingSurface::picture(const QImage &picture, const QRectF &target)
 {
     const QPointF topLeft = toPixels(target.left(), target.top());
     const QPointF bottomRight = toPixels(target.right(), target.bottom());
-    painter().drawImage(QRectF(topLeft, bottomRight), picture);
+    const QRectF box(topLeft, bottomRight);
+    painter().drawImage(box, picture);
+    touch(box, 1);
 }
 
 void DrawingSurface::repaint()
 {
     flush();
     m_image.fill(Qt::black);
+    m_changed = m_image.rect();
 }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QSizeF>
 
 #include <memory>
@@ -14,6 +15,7 @@ class QRectF;
 // The drawing operations of the hide-mode animations over an off-screen image. Coordinates and
 // lengths are in twips from the image's top-left corner; what falls outside the image is clipped.
 // Painting starts with the first operation and ends at flush(), when the image may be shown.
+// The surface keeps the rectangle its operations touched, so only that part need be shown again.
 class DrawingSurface final
 {
     Q_DISABLE_COPY_MOVE(DrawingSurface)
@@ -53,11 +55,15 @@ public:
     void repaint();
     // Ends painting so the image can be shown; the next operation begins again.
     void flush();
+    // The pixels drawn on since the last call (an empty rectangle when none), to be shown again.
+    QRect takeChanged();
 
 private:
     QPainter &painter();
     QPointF toPixels(double x, double y) const;
     void setPen(const QColor &colour);
+    // Notes a drawing within `pixels` and `margin` pixels around it (pen width, rounding).
+    void touch(const QRectF &pixels, int margin);
 
     QImage &m_image;
     double m_twipsPerPixelX;
@@ -65,4 +71,5 @@ private:
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
     int m_lineWidth = 1;
+    QRect m_changed;
 };

@@ -2,10 +2,21 @@
 
 #include <QPainter>
 
+#include <chrono>
+
+namespace {
+
+constexpr std::chrono::nanoseconds RefreshPeriod{1'000'000'000 / HideCanvas::UpdatesPerSecond};
+
+} // namespace
+
 HideCanvas::HideCanvas(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("hiddenImage"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_nextRefresh.setSingleShot(true);
+    m_nextRefresh.setTimerType(Qt::PreciseTimer);
+    connect(&m_nextRefresh, &QTimer::timeout, this, &HideCanvas::sendPending);
     resetImage();
 }
 
@@ -13,6 +24,10 @@ void HideCanvas::resetImage()
 {
     m_image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     m_image.fill(Qt::black);
+    m_pending = QRect();
+    m_nextRefresh.stop();
+    m_sinceUpdate.invalidate();
+    m_awaitingPaint = false;
 }
 
 double HideCanvas::twipsPerPixelX() const
@@ -25,8 +40,46 @@ double HideCanvas::twipsPerPixelY() const
     return 1440.0 / logicalDpiY();
 }
 
+void HideCanvas::showChanged(const QRect &changed)
+{
+    // An update not yet painted takes the change along: the same refresh, and no frame shown in part.
+    if (m_awaitingPaint) {
+        update(m_image.size() == size() ? changed : rect());
+        return;
+    }
+    m_pending |= changed;
+    if (m_pending.isEmpty() || m_nextRefresh.isActive())
+        return;
+    const auto since = std::chrono::nanoseconds(m_sinceUpdate.isValid() ? m_sinceUpdate.nsecsElapsed() : 0);
+    if (!m_sinceUpdate.isValid() || since >= RefreshPeriod)
+        sendPending();
+    else
+        m_nextRefresh.start(std::chrono::ceil<std::chrono::milliseconds>(RefreshPeriod - since));
+}
+
+void HideCanvas::sendPending()
+{
+    if (m_pending.isEmpty())
+        return;
+    // The image is stretched over the widget when their sizes differ: then all of it is shown again.
+    const QRect shown = m_image.size() == size() ? m_pending : rect();
+    m_pending = QRect();
+    m_sinceUpdate.start();
+    m_awaitingPaint = true;
+    update(shown);
+}
+
+void HideCanvas::hideEvent(QHideEvent *event)
+{
+    m_pending = QRect();
+    m_nextRefresh.stop();
+    m_awaitingPaint = false;
+    QWidget::hideEvent(event);
+}
+
 void HideCanvas::paintEvent(QPaintEvent *)
 {
+    m_awaitingPaint = false;
     QPainter painter(this);
     painter.drawImage(rect(), m_image);
 }

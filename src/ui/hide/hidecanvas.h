@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 // hiddenImage: the drawing area of hide mode over the note area. The animations draw into its
@@ -10,6 +13,9 @@ class HideCanvas final : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HideCanvas)
 public:
+    // Changed parts reach the screen at most this often: the display shows no more.
+    static constexpr int UpdatesPerSecond = 60;
+
     explicit HideCanvas(QWidget *parent = nullptr);
 
     // A black image of the widget's present size.
@@ -20,8 +26,18 @@ public:
     double twipsPerPixelX() const;
     double twipsPerPixelY() const;
 
+    // Shows the image's pixels in `changed` again: at once when the last update is a display
+    // refresh or more ago, else together with any later changes at the next refresh.
+    void showChanged(const QRect &changed);
+
 private:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void sendPending();
 
     QImage m_image;
+    QRect m_pending;
+    QTimer m_nextRefresh;
+    QElapsedTimer m_sinceUpdate;
+    bool m_awaitingPaint = false;
 };

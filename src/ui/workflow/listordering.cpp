@@ -45,7 +45,7 @@ ListOrdering::ListOrdering(Form1 &form, NoteStore &store, Settings &settings, No
     m_form.controls().List1->viewport()->installEventFilter(this);
 }
 
-void ListOrdering::selectRow(int row, bool scrollToTop)
+void ListOrdering::selectRow(int row, bool scrollToTop, Selected selected)
 {
     QListWidget *list = m_form.controls().List1;
     {
@@ -59,7 +59,7 @@ void ListOrdering::selectRow(int row, bool scrollToTop)
             list->scrollToTop();
     }
     if (m_selectNote)
-        m_selectNote();
+        m_selectNote(selected);
 }
 
 void ListOrdering::Sort(int order)
@@ -74,8 +74,8 @@ void ListOrdering::Sort(int order)
     m_settings.sort_mode = result.sortMode;
     if (result.reordered) {
         list->hide();
-        m_rows.fill();
-        selectRow(result.selectedRow, true);
+        m_rows.reorder();
+        selectRow(result.selectedRow, true, Selected::SameNoteMoved);
         list->show();
     }
     m_form.unsetCursor();
@@ -89,7 +89,7 @@ void ListOrdering::Move(MoveDirection direction)
     if (!result.moved)
         return;
     m_rows.move(result.fromRow, result.toRow);
-    selectRow(result.toRow);
+    selectRow(result.toRow, false, Selected::SameNoteMoved);
 }
 
 QMenu *ListOrdering::buildMenu()

@@ -32,8 +32,14 @@ public:
     ListOrdering(Form1 &form, NoteStore &store, Settings &settings, NoteListRows &rows);
 
     void setMenuHooks(MenuHooks hooks) { m_hooks = std::move(hooks); }
-    // Selects row (-1 for none) and runs the selection's display step at once.
-    void setSelectNote(std::function<void()> selectNote) { m_selectNote = std::move(selectNote); }
+    // What a selection shows: a note newly chosen, or the note selected before on the row it moved to.
+    enum class Selected
+    {
+        NoteChosen,
+        SameNoteMoved,
+    };
+    // The selection's display step, run at once after a row (-1 for none) is selected.
+    void setSelectNote(std::function<void(Selected)> selectNote) { m_selectNote = std::move(selectNote); }
 
     void Sort(int order);
     void Move(MoveDirection direction);
@@ -44,7 +50,7 @@ public:
 
     // Selects a row of the list (or none) without the list's own signal, then displays it; the
     // selected row is scrolled to the top when asked.
-    void selectRow(int row, bool scrollToTop = false);
+    void selectRow(int row, bool scrollToTop = false, Selected selected = Selected::NoteChosen);
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -56,5 +62,5 @@ private:
     Settings &m_settings;
     NoteListRows &m_rows;
     MenuHooks m_hooks;
-    std::function<void()> m_selectNote;
+    std::function<void(Selected)> m_selectNote;
 };

@@ -71,6 +71,7 @@ NoteContentBox::NoteContentBox(QPlainTextEdit &box) : m_box(box)
             return;
         stopShowing();
         m_noteText.reset();
+        m_noteName.clear();
         m_showsTooLargeNotice = false;
     });
 }
@@ -82,7 +83,7 @@ void NoteContentBox::stopShowing()
     m_shownUpTo = 0;
 }
 
-void NoteContentBox::showNote(const QString &text)
+void NoteContentBox::showNote(const QString &text, const QString &noteName)
 {
     stopShowing();
     m_shown = textInShortLines(text);
@@ -92,6 +93,7 @@ void NoteContentBox::showNote(const QString &text)
     m_box.setPlainText(m_shown.first(end));
     m_settingBox = false;
     m_noteText = text;
+    m_noteName = noteName;
     m_showsTooLargeNotice = text == NoteStore::TooLargeText;
     if (end < m_shown.size()) {
         m_shownUpTo = end;

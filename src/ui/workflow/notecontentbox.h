@@ -32,8 +32,11 @@ public:
 
     explicit NoteContentBox(QPlainTextEdit &box);
 
-    // Shows text, a note's content or one of the store's notices in its place.
-    void showNote(const QString &text);
+    // Shows text, a note's content or one of the store's notices in its place; noteName names the
+    // note file the text was read from, when it was.
+    void showNote(const QString &text, const QString &noteName = QString());
+    // The box shows, untouched, the text read from the note file noteName.
+    bool showsNote(const QString &noteName) const { return !m_noteName.isEmpty() && m_noteName == noteName; }
     // Puts the note's own text in the box, whole and unbroken, for editing it.
     void showWholeForEditing();
     // The box shows all it is going to show of the note.
@@ -51,6 +54,8 @@ private:
     QPlainTextEdit &m_box;
     // The note's own text; empty once something else has changed the box.
     std::optional<QString> m_noteText;
+    // The note file m_noteText was read from; empty when it was not read or the box has changed.
+    QString m_noteName;
     bool m_boxHoldsNoteText = false;
     bool m_showsTooLargeNotice = false;
     bool m_settingBox = false;

@@ -35,6 +35,22 @@ void NoteListRows::fill()
         m_list.addItem(rowText(record));
 }
 
+void NoteListRows::reorder()
+{
+    const QSignalBlocker blocker(m_list);
+    const QList<NoteRecord> &records = m_store.collection().records();
+    if (records.size() != m_list.count()) {
+        fill();
+        return;
+    }
+    for (int row = 0; row < m_list.count(); ++row) {
+        QListWidgetItem *item = m_list.item(row);
+        const QString text = records.at(row).listSubject();
+        if (item->text() != text)
+            item->setText(text);
+    }
+}
+
 void NoteListRows::insertNewest()
 {
     const QSignalBlocker blocker(m_list);

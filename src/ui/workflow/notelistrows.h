@@ -15,6 +15,9 @@ public:
 
     // Every row afresh from the collection.
     void fill();
+    // The rows in the collection's new order after a sort. The rows stay: each takes the text of
+    // the note now in its place where that differs, far cheaper than making every row again.
+    void reorder();
     // The row of note 1, the note saved last, at the top.
     void insertNewest();
     // The text of a row whose note's subject has changed.

@@ -48,7 +48,9 @@ NoteWorkflow::NoteWorkflow(Form1 &form, NoteAreaState &noteArea, NoteStore &stor
     m_autoLockTimer.setSingleShot(true);
     m_autoLockTimer.setInterval(QApplication::doubleClickInterval());
     connect(&m_autoLockTimer, &QTimer::timeout, this, [this] { runAutoLock(m_autoLockNote); });
-    m_ordering.setSelectNote([this] { SelectNote(); });
+    m_ordering.setSelectNote([this](ListOrdering::Selected selected) {
+        selectNote(selected == ListOrdering::Selected::NoteChosen);
+    });
     wireControls();
 }
 
@@ -139,6 +141,11 @@ void NoteWorkflow::setTabStopsOff(bool off)
 
 void NoteWorkflow::SelectNote()
 {
+    selectNote(true);
+}
+
+void NoteWorkflow::selectNote(bool readShownNoteAgain)
+{
     const Form1Controls &c = m_form.controls();
     if (c.msg_select->isVisible() || c.msg_max->isVisible()) {
         c.msg_select->hide();
@@ -151,11 +158,15 @@ void NoteWorkflow::SelectNote()
     if (row < 0 || row >= m_store.collection().count())
         return;
     const int n = row + 1;
-    m_store.setNoteUnlocked(false);
-    const QString text = m_store.ReadNoteText(n);
-    if (selectedRow() + 1 != n)
-        return;
-    m_contentBox.showNote(text);
+    const QString noteName = m_store.collection().note(n).fileBaseName;
+    // A note unlocked in place is always read again: selecting it locks it again.
+    if (readShownNoteAgain || m_store.NoteUnlocked() || !m_contentBox.showsNote(noteName)) {
+        m_store.setNoteUnlocked(false);
+        const QString text = m_store.ReadNoteText(n);
+        if (selectedRow() + 1 != n)
+            return;
+        m_contentBox.showNote(text, noteName);
+    }
     if (m_settings.auto_lock && m_store.collection().note(n).isProtected && !m_autoLockSuppressed) {
         m_autoLockNote = n;
         if (m_autoLockHeld)

@@ -108,6 +108,9 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void wireControls();
     void setTabStopsOff(bool off);
+    // readShownNoteAgain false: the note selected before, now on another row after a sort or a move,
+    // is not read again while the content box still shows it as it was read.
+    void selectNote(bool readShownNoteAgain);
     void runAutoLock(int n);
     void closeEditor(const QString &text1);
     void lockBoxes(bool locked);
