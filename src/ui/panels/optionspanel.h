@@ -70,6 +70,7 @@ public:
 private:
     void wireControls();
     void load();
+    void showDateDescription(int dateMode);
     void setFramesVisible(bool visible);
     void boxClicked(OptionBox box);
     void tellFullScreenNotice();
