@@ -4,8 +4,7 @@
 #include "ui/datestrip/datestripaccessible.h"
 #include "ui/skin/picturebutton.h"
 #include "ui/skin/picturebuttonaccessible.h"
-
-#include <QAccessibleWidget>
+#include "ui/skin/windowaccessible.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ QAccessibleInterface *skinnedInterface(const QString &className, QObject *object
     if (className == QLatin1String("QWidget")) {
         auto *widget = static_cast<QWidget *>(object);
         if (widget->isWindow())
-            return new QAccessibleWidget(widget, QAccessible::Window);
+            return new WindowAccessible(widget);
     }
     return nullptr;
 }

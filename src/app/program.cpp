@@ -12,6 +12,7 @@
 #include "core/store/notedirectory.h"
 #include "ui/datestrip/datestrip.h"
 #include "ui/find/findinnotes.h"
+#include "ui/fonts/desktopfonts.h"
 #include "ui/fonts/fontdialog.h"
 #include "ui/forms/form1.h"
 #include "ui/forms/startform.h"
@@ -38,7 +39,6 @@
 #include "ui/workflow/secondarycommands.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -49,7 +49,7 @@ constexpr int DateTimerInterval = 490;
 bool fontFamilyExists(const QString &name)
 {
     const QString wanted = name.trimmed();
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = desktopFontFamilies();
     return std::any_of(families.cbegin(), families.cend(), [&wanted](const QString &family) {
         return family.compare(wanted, Qt::CaseInsensitive) == 0;
     });

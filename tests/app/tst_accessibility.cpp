@@ -2,13 +2,22 @@
 #include "core/workflow/protectionform.h"
 #include "runningprogram.h"
 #include "ui/datestrip/datestrip.h"
+#include "ui/forms/fontform.h"
 #include "ui/forms/lockform.h"
+#include "ui/forms/sndform.h"
+#include "ui/forms/sndform2.h"
 #include "ui/skin/focusoutline.h"
 #include "ui/skin/picturebutton.h"
+#include "ui/workflow/listordering.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -162,6 +171,79 @@ private Q_SLOTS:
             QVERIFY2(!accessible(box)->text(QAccessible::Name).isEmpty(), qPrintable(box->objectName()));
     }
 
+    void everyFieldOfEveryDialogIsNamed()
+    {
+        Form1 &form = m_run->form();
+        FontForm font(form.skin(), form.frameOptions(), &form);
+        SndForm sound(form.skin(), form.frameOptions(), &form);
+        SndForm2 soundFolder(form.skin(), form.frameOptions(), &form);
+        for (QWidget *window : std::initializer_list<QWidget *>{&form, &font, &sound, &soundFolder}) {
+            for (QWidget *field : window->findChildren<QWidget *>()) {
+                if (field->window() != window) // a combo box's own pop-up list
+                    continue;
+                if (qobject_cast<QLineEdit *>(field) || qobject_cast<QAbstractItemView *>(field) ||
+                    qobject_cast<QComboBox *>(field) || qobject_cast<QPlainTextEdit *>(field))
+                    QVERIFY2(!accessible(field)->text(QAccessible::Name).isEmpty(),
+                             qPrintable(window->objectName() + u'/' + field->parent()->objectName() + u'/' +
+                                        field->objectName()));
+            }
+        }
+    }
+
+    // A row selected through the list's accessible interface shows its note, as a click does.
+    void rowSelectedFromOutsideShowsItsNote()
+    {
+        m_run->addNotes({QStringLiteral("first"), QStringLiteral("second")});
+        QAccessibleInterface *list = accessible(m_run->c().List1);
+        QAccessibleInterface *row = nullptr;
+        for (int i = 0; i < list->childCount() && !row; ++i) {
+            if (list->child(i)->text(QAccessible::Name) == QStringLiteral("first"))
+                row = list->child(i);
+        }
+        QVERIFY(row && row->actionInterface());
+        QVERIFY(m_run->c().Text1->toPlainText().isEmpty());
+        row->actionInterface()->doAction(row->actionInterface()->actionNames().value(0));
+        QTRY_COMPARE(m_run->c().Text1->toPlainText(), RunningProgram::contentOf(QStringLiteral("first")));
+        QCOMPARE(m_run->c().List1->currentRow(), 1);
+    }
+
+    // The list's menu stands in the tree under the main window while it is open, with its items.
+    void listMenuIsInTheTreeWithItsItems()
+    {
+        m_run->addNotes({QStringLiteral("first")});
+        Form1 &form = m_run->form();
+        QAccessibleInterface *window = accessible(&form);
+        const int controls = window->childCount();
+        m_run->program->listOrdering().ShowListMenu(form.mapToGlobal(QPoint(40, 40)));
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QCOMPARE(window->childCount(), controls + 1);
+        QAccessibleInterface *shown = window->child(controls);
+        QCOMPARE(shown->object(), menu);
+        QCOMPARE(shown->role(), QAccessible::PopupMenu);
+        QVERIFY(!shown->text(QAccessible::Name).isEmpty());
+        QCOMPARE(window->indexOfChild(shown), controls);
+        QStringList items;
+        for (int i = 0; i < shown->childCount(); ++i)
+            items << shown->child(i)->text(QAccessible::Name);
+        for (const char *item : {"Edit", "Sort", "Move", "Search Subject", "Properties"})
+            QVERIFY2(items.contains(QLatin1String(item)), qPrintable(items.join(u',')));
+        menu->close();
+        QTRY_COMPARE(window->childCount(), controls);
+    }
+
+    // Each use of the protection dialog is announced by its own name, though all share one title.
+    void protectionFormsHaveDistinctNames()
+    {
+        QSet<QString> names;
+        for (const ProtectionForm form : {ProtectionForm::Lock, ProtectionForm::Unlock,
+                                          ProtectionForm::PasswordChange, ProtectionForm::Search})
+            names.insert(protectionFormLook(form, false, QString()).accessibleName);
+        QCOMPARE(names.size(), 4);
+        QVERIFY(!names.contains(QString()));
+        QVERIFY(names.contains(QStringLiteral("Quillbox - Search")));
+    }
+
     void keyboardFocusShowsInTheSkinColour()
     {
         Form1 &form = m_run->form();
@@ -191,6 +273,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("form");
         QTest::newRow("search") << int(ProtectionForm::Search);
         QTest::newRow("lock") << int(ProtectionForm::Lock);
+        QTest::newRow("unlock") << int(ProtectionForm::Unlock);
         QTest::newRow("password change") << int(ProtectionForm::PasswordChange);
     }
     void dialogControlsAreNamed()
@@ -204,7 +287,7 @@ private Q_SLOTS:
 
         QAccessibleInterface *window = accessible(&dialog);
         QVERIFY(window->role() == QAccessible::Dialog || window->role() == QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), look.windowTitle);
+        QCOMPARE(window->text(QAccessible::Name), look.accessibleName);
         for (int k = 0; k < dialog.shownBoxes(); ++k)
             QCOMPARE(accessible(dialog.box(k))->text(QAccessible::Name), look.boxCaptions.at(k));
         for (QCheckBox *check : dialog.findChildren<QCheckBox *>()) {

@@ -3,6 +3,8 @@
 
   atspitree.py dump          one line per element: depth, role, name, actions, "showing"
   atspitree.py press NAME    runs the "press" action of the push button named NAME
+  atspitree.py act ROLE NAME runs the first action of the element of that role and name (a list row)
+  atspitree.py text NAME     prints the text of the text box named NAME
 Exit status 3: the program is not (yet) on the accessibility bus.
 """
 import sys
@@ -42,6 +44,18 @@ def main():
             showing = "showing" if element.getState().contains(pyatspi.STATE_SHOWING) else ""
             print(f"{depth}|{element.getRoleName()}|{element.name}|{','.join(actions_of(element))}|{showing}")
         return 0
+    if sys.argv[1] == "act":
+        for _, element in walk(application, 0):
+            if element.getRoleName() == sys.argv[2] and element.name == sys.argv[3] and actions_of(element):
+                return 0 if element.queryAction().doAction(0) else 1
+        return 2
+    if sys.argv[1] == "text":
+        for _, element in walk(application, 0):
+            if element.getRole() == pyatspi.ROLE_TEXT and element.name == sys.argv[2]:
+                text = element.queryText()
+                print(text.getText(0, text.characterCount))
+                return 0
+        return 2
     for _, element in walk(application, 0):
         if element.getRole() == pyatspi.ROLE_PUSH_BUTTON and element.name == sys.argv[2]:
             names = actions_of(element)

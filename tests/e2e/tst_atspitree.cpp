@@ -3,6 +3,7 @@
 // boxes and the date strip all have roles and names, and a press from outside runs the button.
 #include "x11session.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,8 +62,43 @@ class TestAtSpiTree : public QObject
         return result;
     }
 
+    // The program on a private X server and the private bus, on a data directory of its own; it ends
+    // with the run.
+    struct Run
+    {
+        X11Session x;
+        QTemporaryDir dir;
+        QProcess program;
+
+        ~Run()
+        {
+            program.terminate();
+            if (!program.waitForFinished(10000))
+                program.kill();
+        }
+    };
+
+    // Starts the X server and the bus; what kept them from running, or nothing.
+    QString startServers(Run &run)
+    {
+        if (const QString problem = run.x.start(); !problem.isEmpty())
+            return problem;
+        return startBus();
+    }
+
+    void startProgram(Run &run) const
+    {
+        run.program.setProcessEnvironment(environment(run.x));
+        run.program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        run.program.start(qEnvironmentVariable("QUILLBOX_PROGRAM"),
+                          {QStringLiteral("--dir"), run.dir.path()});
+    }
+
+    // Once for all the tests.
     QString startBus()
     {
+        if (m_bus.state() != QProcess::NotRunning)
+            return {};
         for (const char *tool : {"dbus-daemon", "/usr/libexec/at-spi-bus-launcher"}) {
             if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty() &&
                 !QFile::exists(QLatin1String(tool)))
@@ -95,16 +131,11 @@ private Q_SLOTS:
 
     void screenReaderSeesAndPressesEveryButton()
     {
-        X11Session x;
-        if (const QString problem = x.start(); !problem.isEmpty())
+        Run run;
+        if (const QString problem = startServers(run); !problem.isEmpty())
             QSKIP(qPrintable(problem));
-        if (const QString problem = startBus(); !problem.isEmpty())
-            QSKIP(qPrintable(problem));
-        QTemporaryDir dir;
-        QProcess program;
-        program.setProcessEnvironment(environment(x));
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(qEnvironmentVariable("QUILLBOX_PROGRAM"), {QStringLiteral("--dir"), dir.path()});
+        const X11Session &x = run.x;
+        startProgram(run);
         QTRY_VERIFY_WITH_TIMEOUT(!x.visibleWindows(QStringLiteral("^Quillbox$")).isEmpty(), 20000);
 
         Reading tree;
@@ -136,10 +167,79 @@ private Q_SLOTS:
                   .filter(QRegularExpression(QStringLiteral("^text\\|Subject\\|.*\\|showing$")))
                   .isEmpty()),
             20000);
+    }
 
-        program.terminate();
-        if (!program.waitForFinished(10000))
-            program.kill();
+    // Beyond the buttons: the list's menu is in the tree with its items while it is open, a row chosen
+    // from outside shows its note, the fields of the font and sound dialogs have names, and the
+    // protection dialog is announced by its use.
+    void screenReaderReachesMenusRowsAndDialogFields()
+    {
+        Run run;
+        if (const QString problem = startServers(run); !problem.isEmpty())
+            QSKIP(qPrintable(problem));
+        const X11Session &x = run.x;
+        const QTemporaryDir &dir = run.dir;
+        QVERIFY(X11Session::writeMotionlessSettings(dir.filePath(QStringLiteral("quillbox.ini"))));
+        startProgram(run);
+        QStringList windows;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (windows = x.visibleWindows(QStringLiteral("^Quillbox$")), !windows.isEmpty()), 20000);
+        const QString mainWindow = windows.constFirst();
+        x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
+        for (const QString subject : {QStringLiteral("first"), QStringLiteral("second")}) {
+            x.keys({QStringLiteral("alt+a")});
+            x.type(subject);
+            x.keys({QStringLiteral("Return")});
+            x.type(subject + QStringLiteral(" words"));
+            x.keys({QStringLiteral("F9")});
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("quil0002.nte"))), 20000);
+
+        Reading tree;
+        const auto treeShows = [&](const QString &pattern) {
+            tree = readTree(x, {QStringLiteral("dump")});
+            return !elements(tree.lines).filter(QRegularExpression(pattern)).isEmpty();
+        };
+        x.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), mainWindow, QStringLiteral("60"),
+                   QStringLiteral("120")});
+        x.keys({QStringLiteral("F2")});
+        QTRY_VERIFY_WITH_TIMEOUT(treeShows(QStringLiteral("^popup menu\\|Note list menu\\|")), 20000);
+        for (const char *item : {"Edit", "Sort", "Move", "Search Subject", "Properties"})
+            QVERIFY2(!elements(tree.lines)
+                          .filter(QRegularExpression(
+                              QStringLiteral("^menu( item)?\\|%1\\|").arg(QLatin1String(item))))
+                          .isEmpty(),
+                     qPrintable(tree.lines.join(u'\n')));
+        x.keys({QStringLiteral("Escape")});
+
+        QCOMPARE(readTree(x, {QStringLiteral("act"), QStringLiteral("list item"), QStringLiteral("first")})
+                     .exitCode,
+                 0);
+        QTRY_COMPARE_WITH_TIMEOUT(readTree(x, {QStringLiteral("text"), QStringLiteral("Note content")}).lines,
+                                  QStringList{QStringLiteral("first words")}, 20000);
+
+        x.keys({QStringLiteral("F3")});
+        QTRY_VERIFY_WITH_TIMEOUT(treeShows(QStringLiteral("^dialog\\|Quillbox - Search\\|")), 20000);
+        x.keys({QStringLiteral("Escape")});
+        QTRY_VERIFY_WITH_TIMEOUT(!treeShows(QStringLiteral("^dialog\\|Quillbox - Search\\|")), 20000);
+
+        // The options panel's buttons open the dialogs; each of their fields has its name.
+        x.keys({QStringLiteral("alt+o")});
+        const auto dialogFields = [&](const QString &button, const QStringList &fields) {
+            QTRY_COMPARE_WITH_TIMEOUT(readTree(x, {QStringLiteral("press"), button}).exitCode, 0, 20000);
+            for (const QString &field : fields)
+                QTRY_VERIFY2_WITH_TIMEOUT(treeShows(QStringLiteral("^%1\\|").arg(field)),
+                                          qPrintable(field + u'\n' + tree.lines.join(u'\n')), 20000);
+        };
+        dialogFields(QStringLiteral("Note List"),
+                     {QStringLiteral("text\\|Font"), QStringLiteral("list\\|Fonts"),
+                      QStringLiteral("text\\|Size"), QStringLiteral("list\\|Sizes")});
+        x.keys({QStringLiteral("Escape")});
+        QTRY_VERIFY_WITH_TIMEOUT(!treeShows(QStringLiteral("^list\\|Fonts\\|")), 20000);
+        dialogFields(QStringLiteral("Change Sounds"),
+                     {QStringLiteral("list\\|Event"), QStringLiteral("text\\|Sound File")});
+        dialogFields(QStringLiteral("Browse ..."),
+                     {QStringLiteral("list\\|Sound files"), QStringLiteral("list\\|Folders")});
     }
 };
 

@@ -126,10 +126,14 @@ public:
         return QString::fromLocal8Bit(runTool(arguments).output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    // Keys by xdotool's names, pressed one after another at a typist's pace.
+    // Keys and text as a user types them, to the window that has the keyboard.
     void keys(const QStringList &names) const
     {
         xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + names);
+    }
+    void type(const QString &text) const
+    {
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
     }
 
     QString focusedWindow() const { return xdotool({QStringLiteral("getwindowfocus")}).value(0); }

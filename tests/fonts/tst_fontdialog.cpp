@@ -1,14 +1,21 @@
+#include "core/fonts/fontrules.h"
 #include "runningprogram.h"
+#include "ui/fonts/desktopfonts.h"
 #include "ui/fonts/fontdialog.h"
 #include "ui/forms/fontform.h"
 #include "ui/forms/openlistcombo.h"
+#include "ui/settings/settingsfilewriter.h"
 #include "ui/skin/picturebutton.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -145,6 +152,8 @@ private Q_SLOTS:
     void closingWhileTheListsFillTakesNothing();
     void resetAll_data();
     void resetAll();
+    void desktopFamiliesAreListedOnceWithoutFoundryTags();
+    void settingsFileKeepsNoFoundryTag();
 };
 
 void TestFontDialog::listsFillOnceTheDialogHasUnrolled_data()
@@ -409,6 +418,32 @@ void TestFontDialog::resetAll()
     QCOMPARE(messages().requests[1].title, u"Quillbox: Font"_s);
     QCOMPARE(messages().requests[1].text, u"Auto assign is now complete."_s);
     QCOMPARE(messages().requests[1].icon, MessageIcon::Information);
+}
+
+// The font database names a family made by two foundries once per foundry, with the foundry in
+// brackets; the list shows the family once, by the name a user knows it by.
+void TestFontDialog::desktopFamiliesAreListedOnceWithoutFoundryTags()
+{
+    const QStringList listed = desktopFontFamilies();
+    QVERIFY(!listed.isEmpty());
+    QCOMPARE(QSet<QString>(listed.cbegin(), listed.cend()).size(), listed.size());
+    const QRegularExpression tag(u"\\[.*\\]$"_s);
+    QCOMPARE(listed.filter(tag), QStringList());
+    for (const QString &family : QFontDatabase::families())
+        QVERIFY2(listed.contains(plainFamilyName(family)), qPrintable(family));
+}
+
+// A control whose face still carries a tag (set by an older version) is stored by its plain name.
+void TestFontDialog::settingsFileKeepsNoFoundryTag()
+{
+    QFont tagged(u"DejaVu Sans [Bitstream]"_s);
+    m_fixture->c().List1->setFont(tagged);
+    QVERIFY(program().settingsWriter().write().ok);
+    QFile ini(m_fixture->directory() + u"quillbox.ini"_s);
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray written = ini.readAll();
+    QVERIFY(written.contains("font_name=DejaVu Sans\r\n"));
+    QVERIFY(!QRegularExpression(u"font_name\\d?=[^\r]*\\["_s).match(QString::fromUtf8(written)).hasMatch());
 }
 
 QTEST_MAIN(TestFontDialog)

@@ -9,6 +9,8 @@ class TestFontRules final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void plainFamilyNames_data();
+    void plainFamilyNames();
     void fontAvailable_data();
     void fontAvailable();
     void availabilityLetsTheWindowAnswerBeforeEachComparison();
@@ -22,6 +24,28 @@ namespace {
 const QStringList Offered = {u"DejaVu Sans"_s, u"DejaVu Serif"_s, u"Liberation Mono"_s};
 }
 
+void TestFontRules::plainFamilyNames_data()
+{
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<QStringList>("plain");
+
+    QTest::newRow("untagged") << QStringList{u"DejaVu Sans"_s, u"Noto Sans"_s}
+                              << QStringList{u"DejaVu Sans"_s, u"Noto Sans"_s};
+    QTest::newRow("one family of two foundries")
+        << QStringList{u"Bitstream Charter"_s, u"C059 [UKWN]"_s, u"C059 [urw]"_s, u"D050000L [URW ]"_s,
+                       u"D050000L [urw]"_s}
+        << QStringList{u"Bitstream Charter"_s, u"C059"_s, u"D050000L"_s};
+    QTest::newRow("brackets inside a name stay")
+        << QStringList{u"Odd [x] Face"_s, u"[only]"_s} << QStringList{u"Odd [x] Face"_s, u"[only]"_s};
+}
+
+void TestFontRules::plainFamilyNames()
+{
+    QFETCH(QStringList, families);
+    QFETCH(QStringList, plain);
+    QCOMPARE(::plainFamilyNames(families), plain);
+}
+
 void TestFontRules::fontAvailable_data()
 {
     QTest::addColumn<QString>("typed");
@@ -33,6 +57,7 @@ void TestFontRules::fontAvailable_data()
     QTest::newRow("misspelt") << u"DejaVu Sams"_s << false << u"DejaVu Sams"_s;
     QTest::newRow("part of a name") << u"DejaVu"_s << false << u"DejaVu"_s;
     QTest::newRow("empty") << u"   "_s << false << QString();
+    QTest::newRow("foundry tag") << u"DejaVu Serif [urw]"_s << true << u"DejaVu Serif"_s;
 }
 
 void TestFontRules::fontAvailable()

@@ -9,6 +9,7 @@
 #include "ui/settings/settingsfilewriter.h"
 #include "ui/skin/picturebutton.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -426,6 +427,16 @@ void TestOptionsPanel::changeSoundsFollowsTheSoundEffectBox()
     QTest::mouseClick(changeSounds, Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(opened, 1);
+
+    // Tab leads from the box to the button and then on to the box below it.
+    running.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&running.form()));
+    box(OptionBox::Sound)->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box(OptionBox::Sound)->hasFocus());
+    QTest::keyClick(box(OptionBox::Sound), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), changeSounds);
+    QTest::keyClick(changeSounds, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), box(OptionBox::FullScreen));
 }
 
 void TestOptionsPanel::okSoundFollowsTheTickedBoxNotTheSavedOption()

@@ -192,6 +192,11 @@ void TestApplySettings::readsValues_data()
             s.font_name1 = QStringLiteral("DejaVu Sans");
             s.font_name2 = QStringLiteral("Courier");
         });
+    row("foundry tags dropped", "[Options]\nfont_name=DejaVu Sans [UKWN]\nfont_name2=Courier [urw]\n",
+        [](Settings &s) {
+            s.font_name = QStringLiteral("DejaVu Sans");
+            s.font_name2 = QStringLiteral("Courier");
+        });
     row("fonts not offered", "[Options]\nfont_name=Courier\nfont_name1=Nope\nfont_name2=DejaVu Sans\n",
         [](Settings &) {});
     row("sound files",

@@ -3,6 +3,9 @@
 #include "core/settings/settingconversions.h"
 #include "core/settings/settings.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,10 +14,32 @@ QList<int> fontSizeChoices()
     return {8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 22, 24, 26, 28};
 }
 
+QString plainFamilyName(const QString &family)
+{
+    static const QRegularExpression foundryTag(QStringLiteral("\\s*\\[[^\\[\\]]*\\]$"));
+    QString plain = family;
+    plain.remove(foundryTag);
+    return plain.isEmpty() ? family : plain;
+}
+
+QStringList plainFamilyNames(const QStringList &families)
+{
+    QStringList plain;
+    QSet<QString> seen;
+    for (const QString &family : families) {
+        const QString name = plainFamilyName(family);
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            plain.append(name);
+        }
+    }
+    return plain;
+}
+
 bool FontAvailable(const QStringList &offered, QString &name,
                    const std::function<void()> &beforeEachComparison)
 {
-    name = name.trimmed();
+    name = plainFamilyName(name.trimmed());
     for (const QString &font : offered) {
         if (beforeEachComparison)
             beforeEachComparison();

@@ -14,9 +14,16 @@ QList<int> fontSizeChoices();
 // At most this many faces fill the font dialog's face list; more names only slow it down.
 inline constexpr int MaxListedFonts = 300;
 
-// Whether the font source offers the named face. The name loses the spaces around it (the caller's
-// copy too) and then matches an offered name in any letter case. beforeEachComparison runs before
-// every comparison, so that a long list lets the window go on answering.
+// A family name without the foundry tag the font database adds when two foundries make a family of
+// that name: "C059 [UKWN]" is "C059". A name without a tag stays as it is.
+QString plainFamilyName(const QString &family);
+
+// The families by their plain names, each once, in the order of their first appearance.
+QStringList plainFamilyNames(const QStringList &families);
+
+// Whether the font source offers the named face. The name loses the spaces around it and any foundry
+// tag (the caller's copy too) and then matches an offered name in any letter case. beforeEachComparison runs
+// before every comparison, so that a long list lets the window go on answering.
 bool FontAvailable(const QStringList &offered, QString &name,
                    const std::function<void()> &beforeEachComparison = {});
 

@@ -1,5 +1,6 @@
 #include "core/settings/applysettings.h"
 
+#include "core/fonts/fontrules.h"
 #include "core/settings/keptsettinglines.h"
 #include "core/settings/settingconversions.h"
 #include "core/settings/settingsfile.h"
@@ -60,13 +61,13 @@ bool offers(const std::function<bool(const QString &)> &source, const QString &n
     return !name.isEmpty() && source && source(name);
 }
 
-// A screen font: the control keeps its own face unless the stored one is offered; the size defaults
-// to the control's own and is brought into 4..55.
+// A screen font: the control keeps its own face unless the stored one, without a foundry tag, is offered; the
+// size defaults to the control's own and is brought into 4..55.
 void readScreenFont(const ValueReader &reader, const QString &nameKey, const QString &sizeKey,
                     const std::function<bool(const QString &)> &screenHasFont, const FontChoice &own,
                     QString &name, int &size)
 {
-    const QString stored = trimBlanks(reader.text(Options, nameKey, {})).toString();
+    const QString stored = plainFamilyName(trimBlanks(reader.text(Options, nameKey, {})).toString());
     name = offers(screenHasFont, stored) ? stored : own.name;
     const QString ownSize = QString::number(own.size);
     size = settingInt16(ownSize).value_or(Settings::MinFontSize);
@@ -157,7 +158,8 @@ void readSettingValues(Settings &settings, const IniFile &file, const FontSource
     readScreenFont(reader, QStringLiteral("font_name1"), QStringLiteral("font_size1"), fonts.screenHasFont,
                    fonts.contentFont, settings.font_name1, settings.font_size1);
 
-    const QString printingFont = trimBlanks(reader.text(Options, u"font_name2", {})).toString();
+    const QString printingFont =
+        plainFamilyName(trimBlanks(reader.text(Options, u"font_name2", {})).toString());
     settings.font_name2 =
         offers(fonts.printerHasFont, printingFont) ? printingFont : QStringLiteral("MS Sans Serif");
     reader.readInt(Options, u"font_size2", QStringLiteral("8"), settings.font_size2);

@@ -1,5 +1,7 @@
 #include "core/workflow/protectionform.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString passwordCaption = QStringLiteral("password:");
@@ -24,6 +26,7 @@ ProtectionFormLook protectionFormLook(ProtectionForm form, bool autoLock, const 
     look.check1Checked = autoLock;
     switch (form) {
     case ProtectionForm::Search:
+        look.accessibleName = QCoreApplication::translate("ProtectionForm", "Quillbox - Search");
         look.searchTitle = true;
         look.explanation = QStringLiteral("Type a word or phrase and then click on OK.\n"
                                           "Quillbox will search all notes' subject lines for the text.");
@@ -38,6 +41,7 @@ ProtectionFormLook protectionFormLook(ProtectionForm form, bool autoLock, const 
         look.boxCaptions = {QStringLiteral("Find:")};
         break;
     case ProtectionForm::Lock:
+        look.accessibleName = QCoreApplication::translate("ProtectionForm", "Quillbox - Lock");
         look.explanation = QStringLiteral(
             "To protect the current selected note, enter your password below.\n"
             "Your password is case sensitive, and it cannot have more than 6 characters.\n"
@@ -46,6 +50,7 @@ ProtectionFormLook protectionFormLook(ProtectionForm form, bool autoLock, const 
         look.boxCaptions = {passwordCaption, retypeCaption};
         break;
     case ProtectionForm::Unlock:
+        look.accessibleName = QCoreApplication::translate("ProtectionForm", "Quillbox - Unlock");
         look.explanation = QStringLiteral("The current selected note is protected.\n"
                                           "To unlock it, type the correct password in the box below.  Please "
                                           "note, your password is case sensitive.");
@@ -54,6 +59,7 @@ ProtectionFormLook protectionFormLook(ProtectionForm form, bool autoLock, const 
         look.boxCaptions = {passwordCaption};
         break;
     case ProtectionForm::PasswordChange:
+        look.accessibleName = QCoreApplication::translate("ProtectionForm", "Quillbox - Change Password");
         look.explanation = QStringLiteral(
             "To change your password, please enter your old password first, then your new "
             "password.  Your new password should not exceed 6 characters. If you want to disable "

@@ -22,6 +22,8 @@ ProtectionForm protectionForm(bool searchRequested, bool noteProtected, bool not
 struct ProtectionFormLook
 {
     QString windowTitle;
+    // What a screen reader announces: every form shares the window title, so this tells them apart.
+    QString accessibleName;
     QString explanation; // `Label2`
     QStringList boxCaptions;
     bool passwordCharacters = true; // the boxes show "*"

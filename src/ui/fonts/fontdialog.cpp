@@ -3,13 +3,13 @@
 #include "core/seams/messageboxes.h"
 #include "core/settings/settings.h"
 #include "core/waiting/programending.h"
+#include "ui/fonts/desktopfonts.h"
 #include "ui/forms/fontform.h"
 #include "ui/forms/form1.h"
 #include "ui/forms/openlistcombo.h"
 #include "ui/sound/eventsounds.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -20,8 +20,7 @@ constexpr int FacesBetweenYields = 17;
 
 QStringList fontDatabaseFamilies(FontTarget)
 {
-    // The printer's faces are the font database's on this desktop, as the screen's are.
-    return QFontDatabase::families();
+    return desktopFontFamilies();
 }
 
 void yieldToEvents()

@@ -3,6 +3,7 @@
 #include "core/layout/twipsscale.h"
 #include "core/settings/settingconversions.h"
 #include "ui/forms/openlistcombo.h"
+#include "ui/skin/textfit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -67,6 +68,8 @@ void FontForm::buildControls()
     m_sizes = new OpenListCombo(false, this);
     m_sizes->setObjectName(QStringLiteral("Combo1_1"));
     place(m_sizes, 2880, 1200, 735, 1935);
+    m_faces->setAccessibleNames(tr("Font"), tr("Fonts"));
+    m_sizes->setAccessibleNames(tr("Size"), tr("Sizes"));
     connect(m_faces, &OpenListCombo::entryClicked, this, &FontForm::setSampleFace);
     connect(m_sizes, &OpenListCombo::entryClicked, this, &FontForm::setSampleSize);
 
@@ -89,6 +92,7 @@ void FontForm::prepare(FontTarget target)
     m_faces->clear();
     m_sizes->clear();
     m_caption->setText(targetCaption(target));
+    fitTexts(this);
 }
 
 void FontForm::showSample()

@@ -2,6 +2,7 @@
 
 #include "core/layout/twipsscale.h"
 #include "core/workflow/protectionform.h"
+#include "ui/skin/textfit.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -103,7 +104,11 @@ void LockForm::buildControls()
         // They reach to the right edge: the desktop's faces are wider than the ones the captions
         // were measured for, and a clipped caption hides what the box means.
         check->resize(width() - check->x() - 8, check->height());
-        check->setPalette(whiteOnBlack(check->palette(), Qt::white));
+        // White captions; the square keeps its light ground, so that an unticked box shows on black.
+        QPalette colours = check->palette();
+        colours.setColor(QPalette::Window, Qt::black);
+        colours.setColor(QPalette::WindowText, Qt::white);
+        check->setPalette(colours);
         check->installEventFilter(m_enterKeys);
     }
 }
@@ -111,6 +116,7 @@ void LockForm::buildControls()
 void LockForm::prepare(const ProtectionFormLook &look)
 {
     setWindowTitle(look.windowTitle);
+    setAccessibleName(look.accessibleName);
     setCaptionPicture(look.searchTitle ? SkinPicture::CaptionSearch : SkinPicture::CaptionLock);
     m_label2->setText(look.explanation);
     m_shownBoxes = int(qMin(look.boxCaptions.size(), qsizetype(BoxCount)));
@@ -130,6 +136,7 @@ void LockForm::prepare(const ProtectionFormLook &look)
     m_check2->setVisible(look.check2Visible);
     m_check1->setText(look.check1Caption);
     m_check1->setChecked(look.check1Checked);
+    fitTexts(this);
     selectBox(0);
 }
 

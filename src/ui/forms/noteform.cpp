@@ -2,6 +2,7 @@
 
 #include "core/layout/twipsscale.h"
 #include "core/workflow/notepropertiestexts.h"
+#include "ui/skin/textfit.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -71,4 +72,5 @@ void NoteForm::showFacts(const NoteFacts &facts)
     m_labels[5]->setText(facts.modifiedTime);
     m_labels[10]->setText(shortenedLocation(facts.location, m_labels[10]->width(), width));
     m_labels[6]->setText(protectionSentence(facts.isProtected));
+    fitTexts(this);
 }

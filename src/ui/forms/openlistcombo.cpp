@@ -25,6 +25,12 @@ OpenListCombo::OpenListCombo(bool sorted, QWidget *parent) : QWidget(parent)
 
 OpenListCombo::~OpenListCombo() = default;
 
+void OpenListCombo::setAccessibleNames(const QString &editName, const QString &listName)
+{
+    m_edit->setAccessibleName(editName);
+    m_list->setAccessibleName(listName);
+}
+
 QString OpenListCombo::text() const
 {
     return m_edit->text();

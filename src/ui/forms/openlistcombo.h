@@ -19,6 +19,9 @@ public:
     QLineEdit *edit() const { return m_edit; }
     QListWidget *list() const { return m_list; }
 
+    // What a screen reader calls the edit line and the list.
+    void setAccessibleNames(const QString &editName, const QString &listName);
+
     QString text() const;
     void setText(const QString &text);
     void addItem(const QString &text);

@@ -2,6 +2,7 @@
 
 #include "core/datestrip/datemodetexts.h"
 #include "ui/forms/form1.h"
+#include "ui/skin/textfit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -70,6 +71,9 @@ OptionControls buildOptionControls(Form1 &form)
     }
     o.Command3 = placed(new QPushButton(QStringLiteral("C&hange Sounds"), c.op_screen_frame),
                         QStringLiteral("Command3"), QRect(3040, 480, 1455, 240), form);
+    // It stands under the box it belongs to and follows it with Tab, before the boxes below.
+    QWidget::setTabOrder(o.op_check[std::size_t(OptionBox::Sound)], o.Command3);
+    QWidget::setTabOrder(o.Command3, o.op_check[std::size_t(OptionBox::FullScreen)]);
 
     for (int i = 0; i < 3; ++i) {
         o.FontCommand[std::size_t(i)] = placed(
@@ -99,5 +103,6 @@ OptionControls buildOptionControls(Form1 &form)
             form.resetButtonsOnMouseMove(control);
     }
     form.placeOptionFrames();
+    fitTexts(&form);
     return o;
 }

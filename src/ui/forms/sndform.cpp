@@ -3,6 +3,7 @@
 #include "core/layout/twipsscale.h"
 #include "core/sound/soundevent.h"
 #include "ui/forms/selectallonfocus.h"
+#include "ui/skin/textfit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@ SndForm::SndForm(const Skin &skin, const FrameOptions &options, QWidget *opener)
     setObjectName(QStringLiteral("SndForm"));
     buildControls();
     placeDialogButtons(m_events->y());
+    fitTexts(this);
 }
 
 SndForm::~SndForm() = default;
@@ -39,6 +41,7 @@ void SndForm::buildControls()
     m_events = new QListWidget(this);
     m_events->setObjectName(QStringLiteral("List1"));
     m_events->addItems(soundEventNames());
+    m_events->setAccessibleName(tr("Event"));
     place(m_events, 600, 960, 3135, 1620);
 
     auto *fileCaption = new QLabel(QStringLiteral("Sound File:"), this);
@@ -48,6 +51,7 @@ void SndForm::buildControls()
 
     m_file = new QLineEdit(this);
     m_file->setObjectName(QStringLiteral("Text1"));
+    m_file->setAccessibleName(tr("Sound File"));
     new SelectAllOnFocus(m_file);
     place(m_file, 600, 3045, 3135, 285);
 

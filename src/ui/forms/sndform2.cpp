@@ -4,6 +4,7 @@
 #include "core/sound/playablesound.h"
 #include "core/sound/soundbrowsing.h"
 #include "ui/forms/selectallonfocus.h"
+#include "ui/skin/textfit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -50,6 +51,7 @@ SndForm2::SndForm2(const Skin &skin, const FrameOptions &options, QWidget *opene
     setObjectName(QStringLiteral("SndForm2"));
     buildControls();
     placeDialogButtons(m_files->y());
+    fitTexts(this);
     for (const QString &place : browserPlaces(QDir::homePath(), mountPoints()))
         m_places->addItem(place, place);
     showFolder(QDir::homePath());
@@ -66,9 +68,11 @@ void SndForm2::buildControls()
 
     m_files = new QListWidget(this);
     m_files->setObjectName(QStringLiteral("File1"));
+    m_files->setAccessibleName(tr("Sound files"));
     place(m_files, 600, 960, 2295, 1815);
     m_folders = new QListWidget(this);
     m_folders->setObjectName(QStringLiteral("Dir1"));
+    m_folders->setAccessibleName(tr("Folders"));
     place(m_folders, 3000, 960, 2295, 1830);
     for (QListWidget *list : {m_files, m_folders})
         resetButtonsOnMouseMove(list);
@@ -76,9 +80,11 @@ void SndForm2::buildControls()
     auto *types = new QComboBox(this);
     types->setObjectName(QStringLiteral("Combo1"));
     types->addItem(QStringLiteral("Sounds (%1)").arg(playableSoundPatterns().join(QLatin1Char(' '))));
+    types->setAccessibleName(tr("File types"));
     place(types, 600, 3000, 2295, 315);
     m_places = new QComboBox(this);
     m_places->setObjectName(QStringLiteral("Drive1"));
+    m_places->setAccessibleName(tr("Places"));
     place(m_places, 3000, 3000, 2295, 315);
 
     m_test = new QPushButton(QStringLiteral("&Test"), this);
@@ -97,6 +103,7 @@ void SndForm2::buildControls()
     place(caption, 480, 3645, 1095, 240);
     m_file = new QLineEdit(this);
     m_file->setObjectName(QStringLiteral("Text1"));
+    m_file->setAccessibleName(tr("Sound File"));
     new SelectAllOnFocus(m_file);
     place(m_file, 1680, 3600, 5775, 285);
 

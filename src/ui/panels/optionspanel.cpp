@@ -9,6 +9,7 @@
 #include "ui/motion/sidepanelmotion.h"
 #include "ui/settings/settingsfilewriter.h"
 #include "ui/skin/picturebutton.h"
+#include "ui/skin/textfit.h"
 #include "ui/tray/minimizeandtray.h"
 
 #include <QCheckBox>
@@ -56,7 +57,7 @@ void OptionsPanel::wireControls()
     for (int i = 0; i < OptionControls::DateChoiceCount; ++i) {
         connect(m_controls.op_date[std::size_t(i)], &QRadioButton::toggled, this, [this, i](bool selected) {
             if (selected)
-                m_controls.DLabel->setText(dateModeDescription(i));
+                showDateDescription(i);
         });
     }
     for (int i = 0; i < 3; ++i) {
@@ -121,6 +122,12 @@ void OptionsPanel::openOptionsPanel()
                                                  }});
 }
 
+void OptionsPanel::showDateDescription(int dateMode)
+{
+    m_controls.DLabel->setText(dateModeDescription(dateMode));
+    fitTexts(m_controls.op_DFrame);
+}
+
 // Ticking the boxes here runs none of their click rules.
 void OptionsPanel::load()
 {
@@ -128,7 +135,7 @@ void OptionsPanel::load()
     const OptionChoices current = optionChoicesOf(settings);
     const int dateMode = qBound(0, current.dateMode, OptionControls::DateChoiceCount - 1);
     m_controls.op_date[std::size_t(dateMode)]->setChecked(true);
-    m_controls.DLabel->setText(dateModeDescription(dateMode));
+    showDateDescription(dateMode);
     for (int i = 0; i < OptionBoxCount; ++i)
         m_controls.op_check[std::size_t(i)]->setChecked(current.boxes[std::size_t(i)]);
     m_controls.Command3->setEnabled(settings.sound_on);

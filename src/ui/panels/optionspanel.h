@@ -69,6 +69,7 @@ public:
 private:
     void wireControls();
     void load();
+    void showDateDescription(int dateMode);
     void setFramesVisible(bool visible);
     void boxClicked(OptionBox box);
     void tellFullScreenNotice();

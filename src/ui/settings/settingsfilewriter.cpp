@@ -1,5 +1,6 @@
 #include "ui/settings/settingsfilewriter.h"
 
+#include "core/fonts/fontrules.h"
 #include "core/settings/writesettings.h"
 #include "core/store/notestore.h"
 #include "ui/forms/form1.h"
@@ -9,7 +10,7 @@
 
 FontChoice fontChoiceOf(const QWidget *widget)
 {
-    return {widget->font().family(), widget->font().pointSizeF()};
+    return {plainFamilyName(widget->font().family()), widget->font().pointSizeF()};
 }
 
 WriteResult SettingsFileWriter::write() const

@@ -96,6 +96,7 @@ QMenu *ListOrdering::buildMenu()
 {
     auto *menu = new QMenu(&m_form);
     menu->setObjectName(QStringLiteral("MnuList1"));
+    menu->setAccessibleName(tr("Note list menu"));
     addEntries(menu, listMenuEntries());
     const ListMenuState state =
         listMenuState(m_form.controls().List1->currentRow() >= 0, m_settings.sort_mode);

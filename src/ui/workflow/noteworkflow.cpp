@@ -69,6 +69,13 @@ void NoteWorkflow::wireControls()
     connect(c.bt_ok, &PictureButton::clicked, this, &NoteWorkflow::Ok);
     connect(c.bt_cancel, &PictureButton::clicked, this, &NoteWorkflow::Cancel);
     connect(c.List1, &QListWidget::currentRowChanged, this, &NoteWorkflow::SelectNote);
+    // A screen reader selects a row without making it the current one: it is then made current, so
+    // that the row shows its note as a click does.
+    connect(c.List1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [list = c.List1] {
+        const QModelIndexList selected = list->selectionModel()->selectedRows();
+        if (selected.size() == 1 && selected.first().row() != list->currentRow())
+            list->setCurrentRow(selected.first().row());
+    });
     connect(c.List1, &QListWidget::itemDoubleClicked, this, &NoteWorkflow::doubleClickList);
     for (PictureButton *message : {c.msg_select, c.msg_max}) {
         connect(message, &PictureButton::clicked, this, [c, message] {
