@@ -1,7 +1,9 @@
 #include "app/commandline.h"
 #include "app/quillboxapplication.h"
+#include "app/translations.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
@@ -18,5 +20,6 @@ int main(int argc, char *argv[])
     // and each window already carries its own full title.
     QApplication::setApplicationVersion(QStringLiteral(QUILLBOX_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+    installTranslation(app, QLocale::system().uiLanguages());
     return runQuillbox(app, *outcome.run);
 }

@@ -1,5 +1,6 @@
 #include "app/singleinstance.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSysInfo>
 
@@ -15,8 +16,9 @@ QString lockFailureReason(const QString &dataDirectory, QLockFile::LockError err
 {
     if (::access(QFile::encodeName(dataDirectory).constData(), W_OK | X_OK) != 0)
         return QString::fromLocal8Bit(std::strerror(errno));
-    return error == QLockFile::PermissionError ? QString::fromLocal8Bit(std::strerror(EACCES))
-                                               : QStringLiteral("the lock file cannot be made");
+    return error == QLockFile::PermissionError
+               ? QString::fromLocal8Bit(std::strerror(EACCES))
+               : QCoreApplication::translate("SingleInstance", "the lock file cannot be made");
 }
 
 // A lock that names a process of this machine that is gone could not be taken over: the directory

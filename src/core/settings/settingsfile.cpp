@@ -1,5 +1,6 @@
 #include "core/settings/settingsfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,7 +18,7 @@ SettingsFileContent readSettingsFile(const QString &appDirectory)
     if (!info.isFile())
         return {SettingsFileContent::Status::Unreadable,
                 {},
-                QStringLiteral("%1 is not a regular file").arg(path)};
+                QCoreApplication::translate("SettingsFile", "%1 is not a regular file").arg(path)};
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

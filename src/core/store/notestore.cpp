@@ -96,7 +96,7 @@ QList<LoadProblem> NoteStore::LoadAllNotes()
         if (!file.ok)
             problems.append({n, file.error});
         if (header.format == NoteFileFormat::Legacy) {
-            record.subject = trimSpaces(header.subject).isEmpty() ? NoSubjectText.toString() : header.subject;
+            record.subject = trimSpaces(header.subject).isEmpty() ? noSubjectText() : header.subject;
             record.created = stampOf(QFileInfo(path).lastModified());
             // A file holding NUL bytes is no note of the old desktop; it is left as it is.
             if (file.bytes.contains('\0')) {
@@ -113,7 +113,7 @@ QList<LoadProblem> NoteStore::LoadAllNotes()
                 record.keyBlock = QString::fromLatin1(header.keyBlock);
         }
         if (trimSpaces(record.subject).isEmpty())
-            record.subject = NoSubjectText.toString();
+            record.subject = noSubjectText();
         if (trimSpaces(record.created).isEmpty())
             record.created = NowStamp();
         if (trimSpaces(record.modified).isEmpty())
@@ -184,11 +184,11 @@ NoteStore::ContentRead NoteStore::readContent(int n) const
 QString NoteStore::ReadNoteText(int n) const
 {
     if (m_notes.note(n).isProtected && !m_noteUnlocked)
-        return AccessDeniedText;
+        return tr(AccessDeniedText.data());
     if (QFileInfo(noteFilePath(n)).size() > LargestShownNoteFile)
-        return TooLargeText;
+        return tr(TooLargeText.data());
     const ContentRead read = readContent(n);
-    return read.ok ? read.content : QString(CorruptedText);
+    return read.ok ? read.content : tr(CorruptedText.data());
 }
 
 bool NoteStore::CheckNotePassword(int n, const QString &password) const
@@ -285,7 +285,7 @@ WriteResult NoteStore::SaveNewNote(const QString &subject, const QString &conten
         return {false, tr("Every note file name is taken in the data directory.")};
     record.subject = cleanSubject(subject);
     if (record.subject.isEmpty())
-        record.subject = NoSubjectText.toString();
+        record.subject = noSubjectText();
     m_notes.prepend(record);
     const WriteResult result = WriteNoteFile(1, content);
     if (!result.ok)

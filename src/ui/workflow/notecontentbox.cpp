@@ -2,6 +2,7 @@
 
 #include "core/store/notestore.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -92,7 +93,7 @@ void NoteContentBox::showNote(const QString &text)
     m_box.setPlainText(m_shown.first(end));
     m_settingBox = false;
     m_noteText = text;
-    m_showsTooLargeNotice = text == NoteStore::TooLargeText;
+    m_showsTooLargeNotice = text == QCoreApplication::translate("NoteStore", NoteStore::TooLargeText.data());
     if (end < m_shown.size()) {
         m_shownUpTo = end;
         m_showMore.start();
