@@ -48,7 +48,8 @@ const char *knownCaption(const QByteArray &text)
 
 QByteArray withTranslatedCaptions(const QByteArray &svg)
 {
-    static const QRegularExpression textElement(QStringLiteral("(<text[^>]*>)([^<]*)</text>"));
+    // Each call has its own expression: the skin draws its files on several threads at once.
+    const QRegularExpression textElement(QStringLiteral("(<text[^>]*>)([^<]*)</text>"));
     const QString source = QString::fromUtf8(svg);
     QString translated;
     qsizetype copiedUpTo = 0;
