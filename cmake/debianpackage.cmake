@@ -37,6 +37,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QUILLBOX_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
 # A dictionary of some language for the spelling check; the desktop's own is the user's choice.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-gtk-platformtheme, libcanberra-pulse, xdg-utils, hunspell-en-us | hunspell-dictionary")
+# qt6-translations-l10n: Qt's own words (the text boxes' context menus) in the program's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-gtk-platformtheme, libcanberra-pulse, xdg-utils, hunspell-en-us | hunspell-dictionary, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 include(CPack)

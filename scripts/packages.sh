@@ -2,7 +2,7 @@
 # the root of the repository.
 
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcanberra-dev libcanberra-pulse libcups2-dev libxcb1-dev
-                libhunspell-dev fonts-dejavu-core qt6-gtk-platformtheme)
+                libhunspell-dev fonts-dejavu-core qt6-gtk-platformtheme qt6-l10n-tools)
 TEST_PACKAGES=(pulseaudio pulseaudio-utils fiu-utils libfiu-dev xvfb xauth xdotool procps
                cups-daemon cups-client poppler-utils trayer openbox x11-utils locales
                dpkg-dev file appstream desktop-file-utils groff-base dbus at-spi2-core python3-pyatspi

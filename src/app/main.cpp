@@ -1,8 +1,10 @@
 #include "app/commandline.h"
 #include "app/displaycheck.h"
 #include "app/quillboxapplication.h"
+#include "app/translations.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <optional>
@@ -32,5 +34,6 @@ int main(int argc, char *argv[])
     // and each window already carries its own full title.
     QApplication::setApplicationVersion(QStringLiteral(QUILLBOX_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+    installTranslation(app, QLocale::system().uiLanguages());
     return runQuillbox(app, *outcome.run);
 }

@@ -273,12 +273,11 @@ bool Program::refuseSecondCopy()
     }
     if (lock.status == SingleInstance::Outcome::Status::HeldByAnotherCopy) {
         m_singleInstance.askRunningCopyToShow();
-        showStartupProblem(
-            QStringLiteral("Quillbox program is already running.\n\nIf you want to run another copy of "
-                           "Quillbox, you can start it on a separate directory with quillbox --dir "
-                           "DIRECTORY."));
+        showStartupProblem(tr("Quillbox program is already running.\n\nIf you want to run another copy of "
+                              "Quillbox, you can start it on a separate directory with quillbox --dir "
+                              "DIRECTORY."));
     } else {
-        showStartupProblem(QStringLiteral("Quillbox cannot use the data directory %1").arg(lock.error));
+        showStartupProblem(tr("Quillbox cannot use the data directory %1").arg(lock.error));
     }
     return true;
 }
@@ -302,19 +301,17 @@ bool Program::applySettings(const NoteDirectoryListing &present)
     m_store.setListedNotes(listed);
     if (load.outcome == SettingsLoad::Outcome::Unreadable) {
         // Writing over it later would drop the list of notes it holds: stop before anything is lost.
-        showStartupProblem(
-            QStringLiteral("The settings file %1quillbox.ini cannot be read:\n%2\n\nQuillbox stops "
-                           "so that the list of your notes it holds is not lost.")
-                .arg(m_dataDirectory, load.error));
+        showStartupProblem(tr("The settings file %1quillbox.ini cannot be read:\n%2\n\nQuillbox stops "
+                              "so that the list of your notes it holds is not lost.")
+                               .arg(m_dataDirectory, load.error));
         return false;
     }
     if (load.outcome == SettingsLoad::Outcome::CreateFailed) {
-        m_services.messageBoxes.ask(
-            {QStringLiteral("Quillbox"),
-             QStringLiteral("The settings file %1quillbox.ini cannot be created:\n%2\n\n"
-                            "Notes and options cannot be saved in this directory.")
-                 .arg(m_dataDirectory, load.error),
-             MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
+        m_services.messageBoxes.ask({QStringLiteral("Quillbox"),
+                                     tr("The settings file %1quillbox.ini cannot be created:\n%2\n\n"
+                                        "Notes and options cannot be saved in this directory.")
+                                         .arg(m_dataDirectory, load.error),
+                                     MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
     }
     applyScreenFonts();
     m_soundTable.setActiveFiles(QStringList(m_settings.sound_file.cbegin(), m_settings.sound_file.cend()));

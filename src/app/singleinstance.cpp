@@ -2,6 +2,7 @@
 
 #include "core/startup/machinelocal.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -35,8 +36,9 @@ QString lockFailureReason(const QString &runtimeDirectory, QLockFile::LockError 
 {
     if (const QString problem = writeProblem(runtimeDirectory); !problem.isEmpty())
         return QStringLiteral("%1: %2").arg(runtimeDirectory, problem);
-    return error == QLockFile::PermissionError ? QString::fromLocal8Bit(std::strerror(EACCES))
-                                               : QStringLiteral("the lock file cannot be made");
+    return error == QLockFile::PermissionError
+               ? QString::fromLocal8Bit(std::strerror(EACCES))
+               : QCoreApplication::translate("SingleInstance", "the lock file cannot be made");
 }
 
 // A lock file that cannot be read (empty, a directory), one written on another machine, and one

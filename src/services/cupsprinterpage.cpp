@@ -1,5 +1,6 @@
 #include "services/cupsprinterpage.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -49,7 +50,7 @@ int printingResolution(const QPrinterInfo &printer)
 CupsPrinterPage::CupsPrinterPage(const QPrinterInfo &printer)
     : m_printerName(printer.printerName()), m_printer(printer, QPrinter::HighResolution)
 {
-    m_printer.setDocName(QStringLiteral("Quillbox note"));
+    m_printer.setDocName(QCoreApplication::translate("Printing", "Quillbox note"));
     // Left to itself Qt lays every job out on A4 at 1200 dpi, whatever the queue is loaded with:
     // on Letter paper the foot of each page would fall off the sheet, and the margins, counted in
     // printer pixels, would come out at the wrong width.
@@ -68,9 +69,11 @@ CupsPrinterPage::~CupsPrinterPage()
 bool CupsPrinterPage::begin()
 {
     if (!m_printer.isValid())
-        return fail(QStringLiteral("The default printer %1 cannot be used.").arg(m_printerName));
+        return fail(QCoreApplication::translate("Printing", "The default printer %1 cannot be used.")
+                        .arg(m_printerName));
     if (!m_painter.begin(&m_printer))
-        return fail(QStringLiteral("The default printer %1 cannot start a document.").arg(m_printerName));
+        return fail(QCoreApplication::translate("Printing", "The default printer %1 cannot start a document.")
+                        .arg(m_printerName));
     m_font = m_painter.font();
     return true;
 }
@@ -140,7 +143,8 @@ bool CupsPrinterPage::newLine()
     const double pageHeight = m_printer.pageRect(QPrinter::DevicePixel).height();
     if (m_origin.y() + m_position.y() + metrics.lineSpacing() > pageHeight) {
         if (!m_printer.newPage())
-            return fail(QStringLiteral("The printer %1 cannot start a new page.").arg(m_printerName));
+            return fail(QCoreApplication::translate("Printing", "The printer %1 cannot start a new page.")
+                            .arg(m_printerName));
         m_position = QPointF();
     }
     return true;
@@ -149,7 +153,8 @@ bool CupsPrinterPage::newLine()
 bool CupsPrinterPage::print(const QString &text, bool endLine)
 {
     if (!m_painter.isActive() || m_printer.printerState() == QPrinter::Error)
-        return fail(QStringLiteral("The printer %1 stopped the document.").arg(m_printerName));
+        return fail(QCoreApplication::translate("Printing", "The printer %1 stopped the document.")
+                        .arg(m_printerName));
     const QFontMetricsF metrics(m_font, &m_printer);
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -164,11 +169,13 @@ bool CupsPrinterPage::print(const QString &text, bool endLine)
 bool CupsPrinterPage::endDocument()
 {
     if (!m_painter.end() || m_printer.printerState() == QPrinter::Error)
-        return fail(QStringLiteral("The printer %1 did not take the document.").arg(m_printerName));
+        return fail(QCoreApplication::translate("Printing", "The printer %1 did not take the document.")
+                        .arg(m_printerName));
     // Qt hands the document to CUPS without reporting a refusal; the last request on this thread
     // was that hand-over.
     if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        return fail(QStringLiteral("The print system refused the document for %1: %2")
-                        .arg(m_printerName, QString::fromUtf8(cupsLastErrorString())));
+        return fail(
+            QCoreApplication::translate("Printing", "The print system refused the document for %1: %2")
+                .arg(m_printerName, QString::fromUtf8(cupsLastErrorString())));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "services/cupsprinterpage.h"
 
+#include <QCoreApplication>
 #include <QPrinterInfo>
 
 #include <cups/cups.h>
@@ -22,9 +23,12 @@ QString printerRefusal(const QString &name)
         const QString detail =
             reason && *reason ? QStringLiteral(" (%1)").arg(QString::fromUtf8(reason)) : QString();
         if (state && qstrcmp(state, "5") == 0)
-            refusal = QStringLiteral("The default printer %1 is stopped%2.").arg(name, detail);
+            refusal = QCoreApplication::translate("Printing", "The default printer %1 is stopped%2.")
+                          .arg(name, detail);
         else if (accepting && qstrcmp(accepting, "false") == 0)
-            refusal = QStringLiteral("The default printer %1 does not accept jobs%2.").arg(name, detail);
+            refusal =
+                QCoreApplication::translate("Printing", "The default printer %1 does not accept jobs%2.")
+                    .arg(name, detail);
     }
     cupsFreeDests(count, dests);
     return refusal;
@@ -46,7 +50,8 @@ std::unique_ptr<PrinterPage> DefaultPrinting::openDefaultPrinter(QString *error)
 {
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     if (printer.isNull()) {
-        *error = QStringLiteral("There is no default printer: set one up in the desktop's printer settings.");
+        *error = QCoreApplication::translate(
+            "Printing", "There is no default printer: set one up in the desktop's printer settings.");
         return nullptr;
     }
     if (const QString refusal = printerRefusal(printer.printerName()); !refusal.isEmpty()) {

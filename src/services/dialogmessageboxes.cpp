@@ -1,6 +1,8 @@
 #include "services/dialogmessageboxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -96,6 +98,17 @@ MessageAnswer DialogMessageBoxes::ask(const MessageBoxRequest &request)
     m_lastOwner = owner;
     QMessageBox box(toQt(request.icon), request.title, request.text, toQt(request.buttons), owner);
     box.setDefaultButton(toQt(request.defaultButton));
+    // The buttons carry the program's own words, so that they speak its language.
+    const std::pair<QMessageBox::StandardButton, QString> captions[] = {
+        {QMessageBox::Ok, QCoreApplication::translate("MessageBoxes", "OK")},
+        {QMessageBox::Cancel, QCoreApplication::translate("MessageBoxes", "Cancel")},
+        {QMessageBox::Yes, QCoreApplication::translate("MessageBoxes", "&Yes")},
+        {QMessageBox::No, QCoreApplication::translate("MessageBoxes", "&No")},
+    };
+    for (const auto &[standard, caption] : captions) {
+        if (QAbstractButton *button = box.button(standard))
+            button->setText(caption);
+    }
     const int button = box.exec();
     // The keyboard goes back to the window the box stood over: with no window manager running,
     // nothing else would give it back, and the keys typed next would be lost.

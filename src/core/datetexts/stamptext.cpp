@@ -1,5 +1,6 @@
 #include "core/datetexts/stamptext.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace {
@@ -68,7 +69,7 @@ QString longDateTimeText(QDate date, QTime time, const QLocale &locale)
 std::optional<QString> StampDisplayText(const QString &stamp, const QLocale &locale)
 {
     if (stamp.size() != StampLength)
-        return QStringLiteral("(unknown)");
+        return QCoreApplication::translate("StampText", "(unknown)");
     const auto year = digits(stamp, 0, 4);
     const auto month = digits(stamp, 4, 2);
     const auto day = digits(stamp, 6, 2);

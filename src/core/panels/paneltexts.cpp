@@ -1,5 +1,7 @@
 #include "core/panels/paneltexts.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString Crlf = QStringLiteral("\r\n");
@@ -12,46 +14,67 @@ struct Shortcut
 };
 
 constexpr Shortcut Shortcuts[] = {
-    {"    add a note: ", "ALT+A", false},
-    {"    edit a note: ", "ALT+E", false},
-    {"    delete a note: ", "ALT+D or DEL", false},
-    {"    select a note: ", "ALT+I then ARROW keys", false},
-    {"    (un)lock a note: ", "ALT+L", false},
-    {"    print a note: ", "ALT+P", true},
-    {"    search a note: ", "F3", false},
-    {"    find in every note: ", "CTRL+F", false},
-    {"    sort notes: ", "F2", false},
-    {"    move a note: ", "ALT+Arrow keys or F2", false},
-    {"    properties: ", "ALT+Enter key or F4", true},
-    {"    hide/view notes: ", "ALT+N or F5", false},
-    {"    option button: ", "ALT+O", false},
-    {"    help button: ", "ALT+H", false},
-    {"    help file: ", "F1", false},
-    {"    about button: ", "ALT+B", false},
-    {"    date button: ", "ALT+S", false},
-    {"    minimize button: ", "ALT+M", false},
-    {"    end button: ", "ALT+F4 or ALT+X or ALT+G", true},
-    {"    ok button: ", "ALT+K or F9 or RETURN (sometimes)", false},
-    {"    cancel button: ", "ALT+C or F12 or ESC", true},
+    {QT_TRANSLATE_NOOP("QuickHelp", "add a note: "), QT_TRANSLATE_NOOP("QuickHelp", "ALT+A"), false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "edit a note: "), QT_TRANSLATE_NOOP("QuickHelp", "ALT+E"), false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "delete a note: "), QT_TRANSLATE_NOOP("QuickHelp", "ALT+D or DEL"),
+     false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "select a note: "),
+     QT_TRANSLATE_NOOP("QuickHelp", "ALT+I then ARROW keys"), false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "(un)lock a note: "), QT_TRANSLATE_NOOP("QuickHelp", "ALT+L"), false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "print a note: "), QT_TRANSLATE_NOOP("QuickHelp", "ALT+P"), true},
+    {QT_TRANSLATE_NOOP("QuickHelp", "search a note: "), QT_TRANSLATE_NOOP("QuickHelp", "F3"), false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "find in every note: "), QT_TRANSLATE_NOOP("QuickHelp", "CTRL+F"), false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "sort notes: "), QT_TRANSLATE_NOOP("QuickHelp", "F2"), false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "move a note: "), QT_TRANSLATE_NOOP("QuickHelp", "ALT+Arrow keys or F2"),
+     false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "properties: "), QT_TRANSLATE_NOOP("QuickHelp", "ALT+Enter key or F4"),
+     true},
+    {QT_TRANSLATE_NOOP("QuickHelp", "hide/view notes: "), QT_TRANSLATE_NOOP("QuickHelp", "ALT+N or F5"),
+     false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "option button: "), QT_TRANSLATE_NOOP("QuickHelp", "ALT+O"), false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "help button: "), QT_TRANSLATE_NOOP("QuickHelp", "ALT+H"), false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "help file: "), QT_TRANSLATE_NOOP("QuickHelp", "F1"), false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "about button: "), QT_TRANSLATE_NOOP("QuickHelp", "ALT+B"), false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "date button: "), QT_TRANSLATE_NOOP("QuickHelp", "ALT+S"), false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "minimize button: "), QT_TRANSLATE_NOOP("QuickHelp", "ALT+M"), false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "end button: "),
+     QT_TRANSLATE_NOOP("QuickHelp", "ALT+F4 or ALT+X or ALT+G"), true},
+    {QT_TRANSLATE_NOOP("QuickHelp", "ok button: "),
+     QT_TRANSLATE_NOOP("QuickHelp", "ALT+K or F9 or RETURN (sometimes)"), false},
+    {QT_TRANSLATE_NOOP("QuickHelp", "cancel button: "), QT_TRANSLATE_NOOP("QuickHelp", "ALT+C or F12 or ESC"),
+     true},
 };
 
 const char *const Paragraphs[] = {
-    "QUILLBOX for Linux",
-    "* This is the Quick Help.  Press the F1 key on your keyboard for the complete Quillbox help file.",
-    "The program will create an initialization file (quillbox.ini) in the same directory that the program "
-    "is stored.  Please do not delete and/or modify any file directly by yourself.  Doing so might cause "
-    "unexpected loss of data in your notes.",
-    "To enable sound effect, assign sound files, and various Quillbox options, click the orange OPTIONS "
-    "button to customize them.",
-    "To password-protect a note, select a note that you want to lock first, then click the purple LOCK "
-    "button.  To view, edit, delete, or print a password-protected note, you have to unlock the note first "
-    "by clicking the LOCK button.  To disable the password-protection of a note permanently, select the "
-    "\"unlock permanently\" option while you are unlocking the note.",
-    "To view a note's properties (creation and modification dates), after selecting a note, click on the "
-    "\"Note Content\" words that are right above the LOCK button.",
-    "To search, sort, or change order of notes, right-click on the note list to bring up the pop-up menu.",
-    "In hide-note mode, you can press the F6 key to change the animation or the F7 key to cycle through all "
-    "animations.",
+    QT_TRANSLATE_NOOP("QuickHelp", "QUILLBOX for Linux"),
+    QT_TRANSLATE_NOOP(
+        "QuickHelp",
+        "* This is the Quick Help.  Press the F1 key on your keyboard for the complete Quillbox help file."),
+    QT_TRANSLATE_NOOP(
+        "QuickHelp",
+        "The program will create an initialization file (quillbox.ini) in the same directory that the "
+        "program is stored.  Please do not delete and/or modify any file directly by yourself.  Doing so "
+        "might cause "
+        "unexpected loss of data in your notes."),
+    QT_TRANSLATE_NOOP(
+        "QuickHelp",
+        "To enable sound effect, assign sound files, and various Quillbox options, click the orange OPTIONS "
+        "button to customize them."),
+    QT_TRANSLATE_NOOP(
+        "QuickHelp",
+        "To password-protect a note, select a note that you want to lock first, then click the purple LOCK "
+        "button.  To view, edit, delete, or print a password-protected note, you have to unlock the note "
+        "first by clicking the LOCK button.  To disable the password-protection of a note permanently, "
+        "select the "
+        "\"unlock permanently\" option while you are unlocking the note."),
+    QT_TRANSLATE_NOOP(
+        "QuickHelp",
+        "To view a note's properties (creation and modification dates), after selecting a note, click on the "
+        "\"Note Content\" words that are right above the LOCK button."),
+    QT_TRANSLATE_NOOP("QuickHelp", "To search, sort, or change order of notes, right-click on the note list "
+                                   "to bring up the pop-up menu."),
+    QT_TRANSLATE_NOOP("QuickHelp", "In hide-note mode, you can press the F6 key to change the animation or "
+                                   "the F7 key to cycle through all animations."),
 };
 
 } // namespace
@@ -60,20 +83,22 @@ QString quickHelpText()
 {
     QString text;
     for (const char *paragraph : Paragraphs)
-        text += QString::fromUtf8(paragraph) + Crlf + Crlf;
-    text += QStringLiteral("Keyboard shortcuts are implemented.") + Crlf;
+        text += QCoreApplication::translate("QuickHelp", paragraph) + Crlf + Crlf;
+    text += QCoreApplication::translate("QuickHelp", "Keyboard shortcuts are implemented.") + Crlf;
     for (const Shortcut &shortcut : Shortcuts) {
-        text +=
-            QString::fromUtf8(shortcut.label) + QLatin1Char('\t') + QString::fromUtf8(shortcut.keys) + Crlf;
+        text += QStringLiteral("    ") + QCoreApplication::translate("QuickHelp", shortcut.label) +
+                QLatin1Char('\t') + QCoreApplication::translate("QuickHelp", shortcut.keys) + Crlf;
         if (shortcut.groupEnds)
             text += Crlf;
     }
-    text += QStringLiteral("To uninstall this program or other help, press the F1 key to bring up the "
-                           "complete Quillbox help file.");
+    text += QCoreApplication::translate(
+        "QuickHelp", "To uninstall this program or other help, press the F1 key to bring up the "
+                     "complete Quillbox help file.");
     return text;
 }
 
 QString aboutText()
 {
-    return QStringLiteral("QUILLBOX for Linux") + Crlf + QStringLiteral("version 1.00.0721") + Crlf;
+    return QCoreApplication::translate("QuickHelp", "QUILLBOX for Linux") + Crlf +
+           QCoreApplication::translate("QuickHelp", "version 1.00.0721") + Crlf;
 }

@@ -3,6 +3,8 @@
 #include "core/printing/printerwrap.h"
 #include "core/seams/printing.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr double HeaderPointSize = 12;
@@ -62,10 +64,12 @@ std::optional<QString> PrintNotePage(PrinterPage &page, const NotePrintout &note
 
     const bool printed =
         emptyLine() && emptyLine() && heading() && emptyLine() &&
-        line(QStringLiteral("subject: "), note.subject) && emptyLine() &&
-        line(QStringLiteral("note created time: "), note.createdTime.value_or(QString())) &&
-        line(QStringLiteral("last modified time: "), note.modifiedTime.value_or(QString())) &&
-        line(QStringLiteral("printed time: "), note.printedTime) && emptyLine();
+        line(QCoreApplication::translate("NotePage", "subject: "), note.subject) && emptyLine() &&
+        line(QCoreApplication::translate("NotePage", "note created time: "),
+             note.createdTime.value_or(QString())) &&
+        line(QCoreApplication::translate("NotePage", "last modified time: "),
+             note.modifiedTime.value_or(QString())) &&
+        line(QCoreApplication::translate("NotePage", "printed time: "), note.printedTime) && emptyLine();
     if (!printed)
         return page.errorText();
     page.setFont(note.fontName, note.fontSize, false);

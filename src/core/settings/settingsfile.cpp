@@ -23,7 +23,7 @@ SettingsFileContent readSettingsFile(const QString &appDirectory)
     if (!info.isFile())
         return {SettingsFileContent::Status::Unreadable,
                 {},
-                QStringLiteral("%1 is not a regular file").arg(path)};
+                QCoreApplication::translate("SettingsFile", "%1 is not a regular file").arg(path)};
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

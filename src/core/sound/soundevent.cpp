@@ -1,14 +1,21 @@
 #include "core/sound/soundevent.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
 constexpr int FirstSoundFileKeyNumber = 10;
 
 constexpr std::array<const char *, SoundEventCount> EventNames{
-    "Hide Note", "View Note", "Option",        "Help",           "About",        "Date",
-    "Minimize",  "Add Note",  "Edit Note",     "Delete Note",    "Lock Note",    "Print Note",
-    "Tray Icon", "Ok Button", "Cancel Button", "Start Quillbox", "Exit Quillbox"};
+    QT_TRANSLATE_NOOP("SoundEvents", "Hide Note"),     QT_TRANSLATE_NOOP("SoundEvents", "View Note"),
+    QT_TRANSLATE_NOOP("SoundEvents", "Option"),        QT_TRANSLATE_NOOP("SoundEvents", "Help"),
+    QT_TRANSLATE_NOOP("SoundEvents", "About"),         QT_TRANSLATE_NOOP("SoundEvents", "Date"),
+    QT_TRANSLATE_NOOP("SoundEvents", "Minimize"),      QT_TRANSLATE_NOOP("SoundEvents", "Add Note"),
+    QT_TRANSLATE_NOOP("SoundEvents", "Edit Note"),     QT_TRANSLATE_NOOP("SoundEvents", "Delete Note"),
+    QT_TRANSLATE_NOOP("SoundEvents", "Lock Note"),     QT_TRANSLATE_NOOP("SoundEvents", "Print Note"),
+    QT_TRANSLATE_NOOP("SoundEvents", "Tray Icon"),     QT_TRANSLATE_NOOP("SoundEvents", "Ok Button"),
+    QT_TRANSLATE_NOOP("SoundEvents", "Cancel Button"), QT_TRANSLATE_NOOP("SoundEvents", "Start Quillbox"),
+    QT_TRANSLATE_NOOP("SoundEvents", "Exit Quillbox")};
 } // namespace
 
 std::optional<SoundEvent> soundEventFromIndex(int index)
@@ -20,7 +27,7 @@ std::optional<SoundEvent> soundEventFromIndex(int index)
 
 QString soundEventName(SoundEvent event)
 {
-    return QString::fromLatin1(EventNames.at(static_cast<std::size_t>(event)));
+    return QCoreApplication::translate("SoundEvents", EventNames.at(static_cast<std::size_t>(event)));
 }
 
 QStringList soundEventNames()
@@ -28,7 +35,7 @@ QStringList soundEventNames()
     QStringList names;
     names.reserve(SoundEventCount);
     for (const char *name : EventNames)
-        names.append(QString::fromLatin1(name));
+        names.append(QCoreApplication::translate("SoundEvents", name));
     return names;
 }
 

@@ -1,5 +1,6 @@
 #include "core/startup/datadirectory.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ bool prepareDataDirectory(const QString &directory, QString *error)
     if (info.isDir())
         return true;
     if (info.exists()) {
-        *error = QStringLiteral("%1 is not a directory").arg(directory);
+        *error = QCoreApplication::translate("DataDirectory", "%1 is not a directory").arg(directory);
         return false;
     }
     // Parents are made as mkdir -p would; the data directory itself is private.

@@ -3,6 +3,7 @@
 #include "core/files/filereading.h"
 #include "core/files/safefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -31,8 +32,9 @@ QString takeDirectoryExposureWarning(const QString &directory)
     if (marker.ok && marker.bytes.trimmed() == modeText)
         return {};
     writeFileSafely(markerPath(directory), modeText + '\n');
-    return QStringLiteral("The data directory %1 can be read by other users (mode %2). Your notes "
-                          "themselves stay private, but their number and file names can be seen. "
-                          "Giving the directory mode 700 closes it to others.")
+    return QCoreApplication::translate(
+               "DirectoryExposure", "The data directory %1 can be read by other users (mode %2). Your notes "
+                                    "themselves stay private, but their number and file names can be seen. "
+                                    "Giving the directory mode 700 closes it to others.")
         .arg(directory, QString::fromLatin1(modeText));
 }

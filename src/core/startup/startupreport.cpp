@@ -1,5 +1,6 @@
 #include "core/startup/startupreport.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -22,7 +23,8 @@ QString bulleted(const QStringList &lines)
     for (qsizetype i = 0; i < lines.size() && i < MaxListedNotes; ++i)
         text += QStringLiteral("\n  - ") + lines[i];
     if (lines.size() > MaxListedNotes)
-        text += QStringLiteral("\n  ... and %1 more").arg(lines.size() - MaxListedNotes);
+        text += QCoreApplication::translate("StartupReport", "\n  ... and %1 more")
+                    .arg(lines.size() - MaxListedNotes);
     return text;
 }
 
@@ -36,7 +38,8 @@ QString startupReport(const NoteCollection &notes, const QList<LoadProblem> &pro
         QStringList lines;
         for (const LoadProblem &problem : problems)
             lines.append(noteName(notes, problem.n) + QStringLiteral(": ") + problem.error);
-        parts.append(QStringLiteral("Some notes could not be loaded:") + bulleted(lines));
+        parts.append(QCoreApplication::translate("StartupReport", "Some notes could not be loaded:") +
+                     bulleted(lines));
     }
     if (!directoryWarning.isEmpty())
         parts.append(directoryWarning);

@@ -105,7 +105,7 @@ bool NoteStore::loadRecord(int n, QList<LoadProblem> *problems, LoadKind kind)
     if (!file.ok && problems)
         problems->append({n, file.error});
     if (header.format == NoteFileFormat::Legacy) {
-        record.subject = trimSpaces(header.subject).isEmpty() ? NoSubjectText.toString() : header.subject;
+        record.subject = trimSpaces(header.subject).isEmpty() ? noSubjectText() : header.subject;
         record.created = stampOf(QFileInfo(path).lastModified());
         // A file holding NUL bytes is no note of the old desktop; it is left as it is.
         if (file.bytes.contains('\0')) {
@@ -125,7 +125,7 @@ bool NoteStore::loadRecord(int n, QList<LoadProblem> *problems, LoadKind kind)
             record.keyBlock = QString::fromLatin1(header.keyBlock);
     }
     if (trimSpaces(record.subject).isEmpty())
-        record.subject = NoSubjectText.toString();
+        record.subject = noSubjectText();
     if (trimSpaces(record.created).isEmpty())
         record.created = NowStamp();
     if (trimSpaces(record.modified).isEmpty())
@@ -271,7 +271,7 @@ QString NoteStore::conflictCopySubject(const QString &subject)
 {
     const QString pattern = tr("%1 (conflict copy)");
     const qsizetype room = std::max<qsizetype>(0, LongestSubject - (pattern.size() - 2));
-    return pattern.arg((subject.isEmpty() ? NoSubjectText.toString() : subject).left(room));
+    return pattern.arg((subject.isEmpty() ? noSubjectText() : subject).left(room));
 }
 
 WriteResult NoteStore::saveConflictCopy(int n, const QString &content)
@@ -324,13 +324,13 @@ NoteStore::ContentRead NoteStore::readContent(int n) const
 QString NoteStore::ReadNoteText(int n) const
 {
     if (m_notes.note(n).isProtected && !m_noteUnlocked)
-        return AccessDeniedText;
+        return tr(AccessDeniedText.data());
     if (QFileInfo(noteFilePath(n)).size() > LargestShownNoteFile)
-        return TooLargeText;
+        return tr(TooLargeText.data());
     const ContentRead read = readContent(n);
     if (read.stamp.exists())
         noteContentSeen(m_notes.note(n).fileBaseName, read.stamp, read.digest);
-    return read.ok ? read.content : QString(CorruptedText);
+    return read.ok ? read.content : tr(CorruptedText.data());
 }
 
 std::optional<QString> NoteStore::readSearchableText(int n) const
@@ -433,7 +433,7 @@ WriteResult NoteStore::SaveNewNote(const QString &subject, const QString &conten
         return {false, tr("Every note file name is taken in the data directory.")};
     record.subject = cleanSubject(subject);
     if (record.subject.isEmpty())
-        record.subject = NoSubjectText.toString();
+        record.subject = noSubjectText();
     m_notes.prepend(record);
     const WriteResult result = WriteNoteFile(1, content);
     if (!result.ok)

@@ -73,14 +73,17 @@ struct ProtectionResult
 class NoteStore final
 {
 public:
-    static constexpr QLatin1StringView AccessDeniedText{
+    static constexpr QLatin1StringView AccessDeniedText{QT_TRANSLATE_NOOP(
+        "NoteStore",
         "ACCESS DENIED\r\n\r\nThis note is password protected.  If you know the password, you can click "
-        "on the LOCK button on the left."};
-    static constexpr QLatin1StringView CorruptedText{
-        "W A R N I N G\r\n\r\nThis note is corrupted or missing.  You should try to delete it."};
-    static constexpr QLatin1StringView TooLargeText{
+        "on the LOCK button on the left.")};
+    static constexpr QLatin1StringView CorruptedText{QT_TRANSLATE_NOOP(
+        "NoteStore",
+        "W A R N I N G\r\n\r\nThis note is corrupted or missing.  You should try to delete it.")};
+    static constexpr QLatin1StringView TooLargeText{QT_TRANSLATE_NOOP(
+        "NoteStore",
         "T O O   L A R G E\r\n\r\nThis note is larger than 4 MB, too large to show or edit here.  Its file "
-        "is kept as it is: locking, unlocking and deleting it keep or remove it whole."};
+        "is kept as it is: locking, unlocking and deleting it keep or remove it whole.")};
     // A note file larger than this is never read to be shown: reading and laying out its content
     // would hold the window for seconds and take memory many times its size.
     static constexpr qint64 LargestShownNoteFile = 4 * 1024 * 1024;

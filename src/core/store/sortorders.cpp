@@ -2,21 +2,26 @@
 
 #include "core/store/noterecord.h"
 
+#include <QCoreApplication>
+
 const QList<SortOrder> &sortOrders()
 {
     static const QList<SortOrder> orders{
-        {1, QStringLiteral("MnuSortSubjectAscending"), QStringLiteral("by S&ubject - Ascending"),
-         SortKey::Subject, true},
-        {2, QStringLiteral("MnuSortSubjectDescending"), QStringLiteral("by Su&bject - Descending"),
-         SortKey::Subject, false},
-        {3, QStringLiteral("MnuSortCreationAscending"), QStringLiteral("by &Creation Date - Ascending"),
-         SortKey::Created, true},
-        {4, QStringLiteral("MnuSortCreationDescending"), QStringLiteral("by Cre&ation Date - Descending"),
-         SortKey::Created, false},
+        {1, QStringLiteral("MnuSortSubjectAscending"),
+         QCoreApplication::translate("SortOrders", "by S&ubject - Ascending"), SortKey::Subject, true},
+        {2, QStringLiteral("MnuSortSubjectDescending"),
+         QCoreApplication::translate("SortOrders", "by Su&bject - Descending"), SortKey::Subject, false},
+        {3, QStringLiteral("MnuSortCreationAscending"),
+         QCoreApplication::translate("SortOrders", "by &Creation Date - Ascending"), SortKey::Created, true},
+        {4, QStringLiteral("MnuSortCreationDescending"),
+         QCoreApplication::translate("SortOrders", "by Cre&ation Date - Descending"), SortKey::Created,
+         false},
         {5, QStringLiteral("MnuSortModificationAscending"),
-         QStringLiteral("by &Last Modification Date - Ascending"), SortKey::Modified, true},
+         QCoreApplication::translate("SortOrders", "by &Last Modification Date - Ascending"),
+         SortKey::Modified, true},
         {6, QStringLiteral("MnuSortModificationDescending"),
-         QStringLiteral("by Las&t Modification Date - Descending"), SortKey::Modified, false},
+         QCoreApplication::translate("SortOrders", "by Las&t Modification Date - Descending"),
+         SortKey::Modified, false},
     };
     return orders;
 }

@@ -3,6 +3,8 @@
 #include "core/store/sortmode.h"
 #include "core/store/sortorders.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 ListMenuEntry sortItem(int order)
@@ -16,22 +18,30 @@ ListMenuEntry sortItem(int order)
 const QList<ListMenuEntry> &listMenuEntries()
 {
     static const QList<ListMenuEntry> entries{
-        {QStringLiteral("MnuEdit"), QStringLiteral("&Edit"), {}},
+        {QStringLiteral("MnuEdit"), QCoreApplication::translate("ListMenu", "&Edit"), {}},
         {},
         {QStringLiteral("MnuSort"),
-         QStringLiteral("&Sort"),
+         QCoreApplication::translate("ListMenu", "&Sort"),
          {sortItem(1), sortItem(2), {}, sortItem(3), sortItem(4), {}, sortItem(5), sortItem(6)}},
         {QStringLiteral("MnuMove"),
-         QStringLiteral("&Move"),
+         QCoreApplication::translate("ListMenu", "&Move"),
          {
-             {QStringLiteral("MnuMoveUp"), QStringLiteral("&Up         (Alt+UpArrow)"), {}},
-             {QStringLiteral("MnuMoveDown"), QStringLiteral("&Down    (Alt+DownArrow)"), {}},
-             {QStringLiteral("MnuTop"), QStringLiteral("to &First   (Alt+Home)"), {}},
-             {QStringLiteral("MnuMoveBottom"), QStringLiteral("to &Last   (Alt+End)"), {}},
+             {QStringLiteral("MnuMoveUp"),
+              QCoreApplication::translate("ListMenu", "&Up         (Alt+UpArrow)"),
+              {}},
+             {QStringLiteral("MnuMoveDown"),
+              QCoreApplication::translate("ListMenu", "&Down    (Alt+DownArrow)"),
+              {}},
+             {QStringLiteral("MnuTop"),
+              QCoreApplication::translate("ListMenu", "to &First   (Alt+Home)"),
+              {}},
+             {QStringLiteral("MnuMoveBottom"),
+              QCoreApplication::translate("ListMenu", "to &Last   (Alt+End)"),
+              {}},
          }},
-        {QStringLiteral("MnuSearch"), QStringLiteral("Searc&h Subject"), {}},
+        {QStringLiteral("MnuSearch"), QCoreApplication::translate("ListMenu", "Searc&h Subject"), {}},
         {},
-        {QStringLiteral("MnuProperties"), QStringLiteral("P&roperties"), {}},
+        {QStringLiteral("MnuProperties"), QCoreApplication::translate("ListMenu", "P&roperties"), {}},
     };
     return entries;
 }

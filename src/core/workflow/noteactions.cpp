@@ -120,7 +120,7 @@ int rowAfterDelete(int deletedRow, int remainingCount)
 
 EditorFocus editorFocus(const QString &subjectBoxText)
 {
-    if (subjectBoxText.isEmpty() || subjectBoxText == NoSubjectText)
+    if (subjectBoxText.isEmpty() || subjectBoxText == noSubjectText())
         return EditorFocus::SubjectSelected;
     if (subjectBoxText.endsWith(u"log", Qt::CaseInsensitive))
         return EditorFocus::ContentAtEnd;

@@ -1,9 +1,15 @@
 #include "core/workflow/notemessages.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString deletionDenied = QStringLiteral(
-    "Access denied.  This note is password protected.  Please unlock it first before deletion.");
+QString deletionDenied()
+{
+    return QCoreApplication::translate(
+        "NoteMessages",
+        "Access denied.  This note is password protected.  Please unlock it first before deletion.");
+}
 
 MessageBoxRequest refusal(const QString &title, const QString &text)
 {
@@ -17,24 +23,28 @@ namespace NoteMessages {
 MessageBoxRequest editRefusal()
 {
     return refusal(
-        QStringLiteral("Quillbox: Edit"),
-        QStringLiteral(
+        QCoreApplication::translate("NoteMessages", "Quillbox: Edit"),
+        QCoreApplication::translate(
+            "NoteMessages",
             "Access denied.  This note is password protected.  Please unlock it first before editing."));
 }
 
 MessageBoxRequest longDeleteRefusal()
 {
     MessageBoxRequest request = refusal(
-        QStringLiteral("Quillbox: Deleting"),
-        deletionDenied + QStringLiteral("\n\n") +
-            QStringLiteral(
+        QCoreApplication::translate("NoteMessages", "Quillbox: Deleting"),
+        deletionDenied() + QStringLiteral("\n\n") +
+            QCoreApplication::translate(
+                "NoteMessages",
                 "If you forget the password, you can still delete it manually.  Each note is stored "
                 "in one file with extension *.nte.  To get the full file location of a note, open the "
                 "note's properties (access log) window by right clicking on the note.  Please quit "
                 "Quillbox program before this manual deletion.") +
             QStringLiteral("\n\n") +
-            QStringLiteral("Click YES if you want this manual deletion info to be displayed in the future.\n"
-                           "Click NO, only ACCESS DENIED message will be displayed in the future."));
+            QCoreApplication::translate(
+                "NoteMessages",
+                "Click YES if you want this manual deletion info to be displayed in the future.\n"
+                "Click NO, only ACCESS DENIED message will be displayed in the future."));
     request.buttons = MessageButtons::YesNo;
     request.defaultButton = MessageAnswer::Yes;
     return request;
@@ -42,7 +52,7 @@ MessageBoxRequest longDeleteRefusal()
 
 MessageBoxRequest shortDeleteRefusal()
 {
-    return refusal(QStringLiteral("Quillbox: Deleting"), deletionDenied);
+    return refusal(QCoreApplication::translate("NoteMessages", "Quillbox: Deleting"), deletionDenied());
 }
 
 } // namespace NoteMessages

@@ -2,9 +2,12 @@
 
 #include "core/store/notecollection.h"
 
+#include <QCoreApplication>
+
 QString propertiesHeading(int noteCount)
 {
-    return QStringLiteral("Properties of the current selected note.\n (current number of notes: %1 / %2)")
+    return QCoreApplication::translate(
+               "Properties", "Properties of the current selected note.\n (current number of notes: %1 / %2)")
         .arg(noteCount)
         .arg(NoteCollection::MaxNotes);
 }
@@ -33,6 +36,6 @@ QString shortenedLocation(const QString &path, double labelWidth, const LabelTex
 
 QString protectionSentence(bool isProtected)
 {
-    return isProtected ? QStringLiteral("This note is password protected.")
-                       : QStringLiteral("This note is NOT password protected.");
+    return isProtected ? QCoreApplication::translate("Properties", "This note is password protected.")
+                       : QCoreApplication::translate("Properties", "This note is NOT password protected.");
 }

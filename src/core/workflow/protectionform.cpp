@@ -4,8 +4,15 @@
 
 namespace {
 
-const QString passwordCaption = QStringLiteral("password:");
-const QString retypeCaption = QStringLiteral("retype to confirm:");
+QString passwordCaption()
+{
+    return QCoreApplication::translate("ProtectionForm", "password:");
+}
+
+QString retypeCaption()
+{
+    return QCoreApplication::translate("ProtectionForm", "retype to confirm:");
+}
 
 } // namespace
 
@@ -21,50 +28,56 @@ ProtectionForm protectionForm(bool searchRequested, bool noteProtected, bool not
 ProtectionFormLook protectionFormLook(ProtectionForm form, bool autoLock, const QString &lastSearchText)
 {
     ProtectionFormLook look;
-    look.windowTitle = QStringLiteral("Quillbox - Lock");
-    look.check1Caption = QStringLiteral("&Auto pop-up this window when a locked note is selected");
+    look.windowTitle = QCoreApplication::translate("ProtectionForm", "Quillbox - Lock");
+    look.check1Caption = QCoreApplication::translate(
+        "ProtectionForm", "&Auto pop-up this window when a locked note is selected");
     look.check1Checked = autoLock;
     switch (form) {
     case ProtectionForm::Search:
         look.accessibleName = QCoreApplication::translate("ProtectionForm", "Quillbox - Search");
         look.searchTitle = true;
-        look.explanation = QStringLiteral("Type a word or phrase and then click on OK.\n"
-                                          "Quillbox will search all notes' subject lines for the text.");
+        look.explanation = QCoreApplication::translate(
+            "ProtectionForm", "Type a word or phrase and then click on OK.\n"
+                              "Quillbox will search all notes' subject lines for the text.");
         look.check2Visible = true;
-        look.check2Caption = QStringLiteral("&Search from the first note");
+        look.check2Caption = QCoreApplication::translate("ProtectionForm", "&Search from the first note");
         look.check2Checked = true;
-        look.check1Caption = QStringLiteral("&Match case");
+        look.check1Caption = QCoreApplication::translate("ProtectionForm", "&Match case");
         look.check1Checked = false;
         look.passwordCharacters = false;
         look.maxLength = 32;
         look.initialText = lastSearchText;
-        look.boxCaptions = {QStringLiteral("Find:")};
+        look.boxCaptions = {QCoreApplication::translate("ProtectionForm", "Find:")};
         break;
     case ProtectionForm::Lock:
         look.accessibleName = QCoreApplication::translate("ProtectionForm", "Quillbox - Lock");
-        look.explanation = QStringLiteral(
+        look.explanation = QCoreApplication::translate(
+            "ProtectionForm",
             "To protect the current selected note, enter your password below.\n"
             "Your password is case sensitive, and it cannot have more than 6 characters.\n"
             "Warning: The lock/unlock processing time of a note is proportional to the size of "
             "content in that note.");
-        look.boxCaptions = {passwordCaption, retypeCaption};
+        look.boxCaptions = {passwordCaption(), retypeCaption()};
         break;
     case ProtectionForm::Unlock:
         look.accessibleName = QCoreApplication::translate("ProtectionForm", "Quillbox - Unlock");
-        look.explanation = QStringLiteral("The current selected note is protected.\n"
-                                          "To unlock it, type the correct password in the box below.  Please "
-                                          "note, your password is case sensitive.");
+        look.explanation = QCoreApplication::translate(
+            "ProtectionForm", "The current selected note is protected.\n"
+                              "To unlock it, type the correct password in the box below.  Please "
+                              "note, your password is case sensitive.");
         look.check2Visible = true;
-        look.check2Caption = QStringLiteral("&Unlock permanently");
-        look.boxCaptions = {passwordCaption};
+        look.check2Caption = QCoreApplication::translate("ProtectionForm", "&Unlock permanently");
+        look.boxCaptions = {passwordCaption()};
         break;
     case ProtectionForm::PasswordChange:
         look.accessibleName = QCoreApplication::translate("ProtectionForm", "Quillbox - Change Password");
-        look.explanation = QStringLiteral(
+        look.explanation = QCoreApplication::translate(
+            "ProtectionForm",
             "To change your password, please enter your old password first, then your new "
             "password.  Your new password should not exceed 6 characters. If you want to disable "
             "current password protection, please leave the new password as blank.");
-        look.boxCaptions = {QStringLiteral("old password:"), QStringLiteral("new password:"), retypeCaption};
+        look.boxCaptions = {QCoreApplication::translate("ProtectionForm", "old password:"),
+                            QCoreApplication::translate("ProtectionForm", "new password:"), retypeCaption()};
         break;
     }
     return look;

@@ -2,11 +2,14 @@
 
 #include "core/store/notecollection.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 MessageBoxRequest searchMessage(const QString &text, MessageIcon icon)
 {
-    return {QStringLiteral("Quillbox: Search"), text, icon, MessageButtons::Ok, MessageAnswer::Ok};
+    return {QCoreApplication::translate("SubjectSearch", "Quillbox: Search"), text, icon, MessageButtons::Ok,
+            MessageAnswer::Ok};
 }
 
 } // namespace
@@ -32,16 +35,19 @@ SearchOutcome searchSubjects(const NoteCollection &notes, const QString &text, b
 {
     SearchOutcome outcome;
     if (text.isEmpty()) {
-        outcome.message = searchMessage(QStringLiteral("The word you entered is empty.  Please enter again."),
-                                        MessageIcon::Exclamation);
+        outcome.message =
+            searchMessage(QCoreApplication::translate("SubjectSearch",
+                                                      "The word you entered is empty.  Please enter again."),
+                          MessageIcon::Exclamation);
         return outcome;
     }
     outcome.lastSearchText = text;
     const int found = findSubject(notes, text, searchStartNote(fromFirstNote, selectedRow), matchCase);
     if (found == 0) {
-        outcome.message = searchMessage(QStringLiteral("Quillbox has finished searching all notes' subject "
-                                                       "lines.\nNo match is found."),
-                                        MessageIcon::Information);
+        outcome.message = searchMessage(
+            QCoreApplication::translate("SubjectSearch", "Quillbox has finished searching all notes' subject "
+                                                         "lines.\nNo match is found."),
+            MessageIcon::Information);
         return outcome;
     }
     outcome.foundRow = found - 1;

@@ -2,6 +2,8 @@
 
 #include "ui/datestrip/datestrip.h"
 
+#include <QCoreApplication>
+
 DateStripAccessible::DateStripAccessible(DateStrip *strip) : QAccessibleWidget(strip, QAccessible::StaticText)
 {
 }
@@ -13,7 +15,7 @@ QString DateStripAccessible::text(QAccessible::Text t) const
     case QAccessible::Value:
         return dateFrameText(static_cast<const DateStrip *>(widget())->shownFrame());
     case QAccessible::Description:
-        return QStringLiteral("Date display");
+        return QCoreApplication::translate("DateStripAccessible", "Date display");
     default:
         return QAccessibleWidget::text(t);
     }

@@ -96,11 +96,10 @@ bool FontDialog::fillFaces(const QStringList &offered)
     QStringList faces = offered;
     if (faces.size() > MaxListedFonts) {
         m_messageBoxes.ask(fontMessage(
-            QStringLiteral("Quillbox: Options"),
-            QStringLiteral(
-                "More than 300 fonts are installed on your system. For performance reason, only 300 "
-                "fonts are displayed.  If you'd like to use the font that is not shown here, you can "
-                "still type it in."),
+            tr("Quillbox: Options"),
+            tr("More than 300 fonts are installed on your system. For performance reason, only 300 "
+               "fonts are displayed.  If you'd like to use the font that is not shown here, you can "
+               "still type it in."),
             MessageIcon::Information));
         faces = faces.first(MaxListedFonts);
     }
@@ -157,14 +156,12 @@ ShownFont FontDialog::presentFont(FontTarget target) const
 
 void FontDialog::resetAll(PendingFonts &pending)
 {
-    const QString title = QStringLiteral("Quillbox: Font");
+    const QString title = tr("Quillbox: Font");
     const MessageAnswer answer = m_messageBoxes.ask(fontMessage(
-        title,
-        QStringLiteral("Do you want Quillbox to set all three fonts back to the original factory settings?"),
+        title, tr("Do you want Quillbox to set all three fonts back to the original factory settings?"),
         MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Cancel));
     if (answer != MessageAnswer::Ok)
         return;
     pending.fill(factoryFont());
-    m_messageBoxes.ask(
-        fontMessage(title, QStringLiteral("Auto assign is now complete."), MessageIcon::Information));
+    m_messageBoxes.ask(fontMessage(title, tr("Auto assign is now complete."), MessageIcon::Information));
 }

@@ -3,13 +3,14 @@
 #include "ui/forms/form1.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 QPlainTextEdit *buildAboutBox(Form1 &form)
 {
     auto *box = new QPlainTextEdit(&form);
     box->setObjectName(QStringLiteral("about1"));
-    box->setAccessibleName(QStringLiteral("Quick help"));
+    box->setAccessibleName(QCoreApplication::translate("AboutBox", "Quick help"));
     box->setReadOnly(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -5,6 +5,7 @@
 #include "ui/forms/openlistcombo.h"
 #include "ui/skin/textfit.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -14,13 +15,13 @@ QString targetCaption(FontTarget target)
 {
     switch (target) {
     case FontTarget::NoteList:
-        return QStringLiteral("Font for Note List:");
+        return QCoreApplication::translate("FontForm", "Font for Note List:");
     case FontTarget::NoteContent:
-        return QStringLiteral("Font for Note Content:");
+        return QCoreApplication::translate("FontForm", "Font for Note Content:");
     case FontTarget::Printing:
-        return QStringLiteral("Font for Printing:");
+        return QCoreApplication::translate("FontForm", "Font for Printing:");
     }
-    return QStringLiteral("Font:");
+    return QCoreApplication::translate("FontForm", "Font:");
 }
 
 QPalette coloured(QPalette palette, const QColor &text)
@@ -51,9 +52,9 @@ void FontForm::buildControls()
     QFont bold = font();
     bold.setBold(true);
 
-    m_caption = new QLabel(QStringLiteral("Font:"), this);
+    m_caption = new QLabel(tr("Font:"), this);
     m_caption->setObjectName(QStringLiteral("Label1_0"));
-    auto *sizeCaption = new QLabel(QStringLiteral("Size:"), this);
+    auto *sizeCaption = new QLabel(tr("Size:"), this);
     sizeCaption->setObjectName(QStringLiteral("Label1_1"));
     for (QLabel *caption : {m_caption, sizeCaption}) {
         caption->setFont(bold);
@@ -73,7 +74,7 @@ void FontForm::buildControls()
     connect(m_faces, &OpenListCombo::entryClicked, this, &FontForm::setSampleFace);
     connect(m_sizes, &OpenListCombo::entryClicked, this, &FontForm::setSampleSize);
 
-    m_frame = new QGroupBox(QStringLiteral("Sample"), this);
+    m_frame = new QGroupBox(tr("Sample"), this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
     m_frame->setFont(bold);
     m_frame->setPalette(coloured(palette(), Qt::cyan));

@@ -260,9 +260,9 @@ void Form1::buildNoteArea()
         box->hide();
         return box;
     };
-    c.op_screen_frame = frame("op_screen_frame", QStringLiteral("Screen Display / Sound"), {4815, 1515});
-    c.op_font_frame = frame("op_font_frame", QStringLiteral("Note Fonts"), {4815, 670});
-    c.op_date_frame = frame("op_date_frame", QStringLiteral("Date Format"), {4815, 1815});
+    c.op_screen_frame = frame("op_screen_frame", tr("Screen Display / Sound"), {4815, 1515});
+    c.op_font_frame = frame("op_font_frame", tr("Note Fonts"), {4815, 670});
+    c.op_date_frame = frame("op_date_frame", tr("Date Format"), {4815, 1815});
 
     c.space1 = new QLabel(this);
     c.space1->setObjectName(QStringLiteral("space1"));
@@ -317,7 +317,7 @@ void Form1::showBackgroundMenu(QPoint globalPosition)
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("MnuForm1"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *border = menu->addAction(QStringLiteral("Window Border"));
+    QAction *border = menu->addAction(tr("Window Border"));
     border->setCheckable(true);
     border->setChecked(m_options.border);
     connect(border, &QAction::triggered, this, &Form1::toggleBorder, Qt::QueuedConnection);
@@ -329,11 +329,11 @@ void Form1::showTitleMenu(QPoint globalPosition)
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("MnuForm1t"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *minimize = menu->addAction(QStringLiteral("&Minimize"));
+    QAction *minimize = menu->addAction(tr("&Minimize"));
     minimize->setEnabled(!m_controls.bt_min->isHidden());
     connect(minimize, &QAction::triggered, this, &Form1::minimizeRequested, Qt::QueuedConnection);
     menu->addSeparator();
-    QAction *close = menu->addAction(QStringLiteral("&Close"));
+    QAction *close = menu->addAction(tr("&Close"));
     connect(close, &QAction::triggered, this, &Form1::exitRequested, Qt::QueuedConnection);
     menu->setDefaultAction(close);
     menu->popup(globalPosition);

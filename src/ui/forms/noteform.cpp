@@ -17,11 +17,16 @@ struct LabelPlace
 };
 
 constexpr LabelPlace Places[] = {
-    {0, {600, 840, 4095, 495}, nullptr},      {7, {600, 1440, 1095, 255}, "Subject:"},
-    {1, {600, 1740, 855, 255}, "Created:"},   {2, {600, 2040, 855, 255}, "Modified:"},
-    {9, {600, 2340, 1095, 255}, "Location:"}, {3, {600, 2640, 1095, 255}, "Protection:"},
-    {8, {1680, 1440, 5055, 255}, nullptr},    {4, {1680, 1740, 5055, 255}, nullptr},
-    {5, {1680, 2040, 5055, 255}, nullptr},    {10, {1680, 2340, 5055, 255}, nullptr},
+    {0, {600, 840, 4095, 495}, nullptr},
+    {7, {600, 1440, 1095, 255}, QT_TRANSLATE_NOOP("NoteForm", "Subject:")},
+    {1, {600, 1740, 855, 255}, QT_TRANSLATE_NOOP("NoteForm", "Created:")},
+    {2, {600, 2040, 855, 255}, QT_TRANSLATE_NOOP("NoteForm", "Modified:")},
+    {9, {600, 2340, 1095, 255}, QT_TRANSLATE_NOOP("NoteForm", "Location:")},
+    {3, {600, 2640, 1095, 255}, QT_TRANSLATE_NOOP("NoteForm", "Protection:")},
+    {8, {1680, 1440, 5055, 255}, nullptr},
+    {4, {1680, 1740, 5055, 255}, nullptr},
+    {5, {1680, 2040, 5055, 255}, nullptr},
+    {10, {1680, 2340, 5055, 255}, nullptr},
     {6, {1680, 2640, 5055, 255}, nullptr},
 };
 
@@ -53,7 +58,7 @@ void NoteForm::buildLabels()
         label->setPalette(colours);
         if (place.caption) {
             label->setFont(captionFont);
-            label->setText(QLatin1String(place.caption));
+            label->setText(tr(place.caption));
         } else {
             label->setWordWrap(true);
         }

@@ -32,7 +32,7 @@ void SndForm::buildControls()
     QFont bold = font();
     bold.setBold(true);
 
-    auto *eventCaption = new QLabel(QStringLiteral("Event:"), this);
+    auto *eventCaption = new QLabel(tr("Event:"), this);
     eventCaption->setObjectName(QStringLiteral("Label1_0"));
     eventCaption->setFont(bold);
     eventCaption->setPalette(captions);
@@ -44,7 +44,7 @@ void SndForm::buildControls()
     m_events->setAccessibleName(tr("Event"));
     place(m_events, 600, 960, 3135, 1620);
 
-    auto *fileCaption = new QLabel(QStringLiteral("Sound File:"), this);
+    auto *fileCaption = new QLabel(tr("Sound File:"), this);
     fileCaption->setObjectName(QStringLiteral("Label1_1"));
     fileCaption->setPalette(captions);
     place(fileCaption, 600, 2805, 3135, 240);
@@ -61,11 +61,10 @@ void SndForm::buildControls()
         place(pushButton, twips.x(), twips.y(), twips.width(), twips.height());
         return pushButton;
     };
-    m_play = button(QStringLiteral("Command2_0"), QStringLiteral("&Play"), {3960, 1900, 860, 300});
-    m_stop = button(QStringLiteral("Command2_1"), QStringLiteral("&Stop"), {3960, 2280, 860, 300});
-    m_browse = button(QStringLiteral("Command3"), QStringLiteral("&Browse ..."), {3960, 3040, 860, 300});
-    m_autoAssign =
-        button(QStringLiteral("Command4"), QStringLiteral("&Auto assign ..."), {5880, 3045, 1335, 300});
+    m_play = button(QStringLiteral("Command2_0"), tr("&Play"), {3960, 1900, 860, 300});
+    m_stop = button(QStringLiteral("Command2_1"), tr("&Stop"), {3960, 2280, 860, 300});
+    m_browse = button(QStringLiteral("Command3"), tr("&Browse ..."), {3960, 3040, 860, 300});
+    m_autoAssign = button(QStringLiteral("Command4"), tr("&Auto assign ..."), {5880, 3045, 1335, 300});
 }
 
 void SndForm::showFile(const QString &path)

@@ -79,7 +79,7 @@ void SndForm2::buildControls()
 
     auto *types = new QComboBox(this);
     types->setObjectName(QStringLiteral("Combo1"));
-    types->addItem(QStringLiteral("Sounds (%1)").arg(playableSoundPatterns().join(QLatin1Char(' '))));
+    types->addItem(tr("Sounds (%1)").arg(playableSoundPatterns().join(QLatin1Char(' '))));
     types->setAccessibleName(tr("File types"));
     place(types, 600, 3000, 2295, 315);
     m_places = new QComboBox(this);
@@ -87,14 +87,14 @@ void SndForm2::buildControls()
     m_places->setAccessibleName(tr("Places"));
     place(m_places, 3000, 3000, 2295, 315);
 
-    m_test = new QPushButton(QStringLiteral("&Test"), this);
+    m_test = new QPushButton(tr("&Test"), this);
     m_test->setObjectName(QStringLiteral("Command2"));
     place(m_test, 6120, 3240, 615, 300);
-    m_stop = new QPushButton(QStringLiteral("&Stop"), this);
+    m_stop = new QPushButton(tr("&Stop"), this);
     m_stop->setObjectName(QStringLiteral("Command3"));
     place(m_stop, 6840, 3240, 615, 300);
 
-    auto *caption = new QLabel(QStringLiteral("Sound File:"), this);
+    auto *caption = new QLabel(tr("Sound File:"), this);
     caption->setObjectName(QStringLiteral("Label1"));
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette white = caption->palette();

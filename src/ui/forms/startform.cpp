@@ -34,7 +34,7 @@ StartForm::StartForm(const Skin &skin, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_icon(skin.programIcon())
 {
     setObjectName(QStringLiteral("StartForm"));
-    setWindowTitle(QStringLiteral("Quillbox starting"));
+    setWindowTitle(tr("Quillbox starting"));
     setFixedSize(SplashSize);
     setAttribute(Qt::WA_QuitOnClose, false);
     setCursor(Qt::WaitCursor);
@@ -61,9 +61,9 @@ StartForm::StartForm(const Skin &skin, QWidget *parent)
     QFont small = font();
     small.setPointSizeF(9.75);
     m_labels[0] = makeLabel(this, "Label1_0", {56, 72, 409, 65}, White);
-    m_labels[0]->setText(QStringLiteral("Version 1.00.0721\nA private note keeper for Linux"));
+    m_labels[0]->setText(tr("Version 1.00.0721\nA private note keeper for Linux"));
     m_labels[1] = makeLabel(this, "Label1_1", {56, 144, 161, 17}, LightCyan);
-    m_labels[1]->setText(QStringLiteral("initiating startup sequence "));
+    m_labels[1]->setText(tr("initiating startup sequence "));
     m_labels[1]->setFont(small);
     m_labels[2] = makeLabel(this, "Label1_2", {216, 144, 257, 17}, LightCyan);
     m_labels[2]->setText(QStringLiteral(". "));

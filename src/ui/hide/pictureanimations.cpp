@@ -4,6 +4,7 @@
 #include "core/seams/clock.h"
 #include "ui/hide/animationrun.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QImage>
 #include <QList>
@@ -43,7 +44,9 @@ QImage targetPicture(AnimationRun &run, int smallerSide)
 // The letters of the growing text: its first 32 characters, or the program's byline.
 QStringList growingTextLetters(const QString &keywordText)
 {
-    const QString text = keywordText.isEmpty() ? QStringLiteral("Quillbox by Ivo Marsh") : keywordText;
+    const QString text = keywordText.isEmpty()
+                             ? QCoreApplication::translate("PictureAnimations", "Quillbox by Ivo Marsh")
+                             : keywordText;
     QStringList letters;
     for (const char32_t letter : text.toUcs4()) {
         if (letters.size() == 32)

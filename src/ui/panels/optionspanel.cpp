@@ -13,6 +13,7 @@
 #include "ui/tray/minimizeandtray.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -24,7 +25,10 @@
 
 namespace {
 
-const QString OptionsTitle = QStringLiteral("Quillbox: Options");
+QString optionsTitle()
+{
+    return QCoreApplication::translate("OptionsPanel", "Quillbox: Options");
+}
 
 PendingFont pendingFontOf(const QWidget *control)
 {
@@ -105,10 +109,9 @@ void OptionsPanel::tellNoTray()
 void OptionsPanel::tellFullScreenNotice()
 {
     const MessageAnswer answer = m_parts.messageBoxes.ask(
-        {OptionsTitle,
-         QStringLiteral(
-             "Change to Full Screen Mode will not take effect until you restart Quillbox program.\n\n"
-             "Do you want this message to be displayed in the future?"),
+        {optionsTitle(),
+         tr("Change to Full Screen Mode will not take effect until you restart Quillbox program.\n\n"
+            "Do you want this message to be displayed in the future?"),
          MessageIcon::Information, MessageButtons::YesNo, MessageAnswer::Yes});
     if (answer == MessageAnswer::No)
         m_parts.settings.full_screen1 = false;
@@ -194,9 +197,9 @@ void OptionsPanel::applyOptions()
 
     const WriteResult written = m_parts.settingsWriter.write();
     if (!written.ok) {
-        m_parts.messageBoxes.ask(
-            {OptionsTitle, QStringLiteral("The settings file could not be saved:\n%1").arg(written.error),
-             MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
+        m_parts.messageBoxes.ask({optionsTitle(),
+                                  tr("The settings file could not be saved:\n%1").arg(written.error),
+                                  MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
     }
     closeOptionsPanel();
 }

@@ -61,14 +61,13 @@ bool Shutdown::userAgreesToClose()
     MessageBoxes &boxes = m_parts.messageBoxes;
     const NoteAreaState &state = m_parts.noteArea;
     if (state.panelMode == PanelMode::Options &&
-        !askToClose(boxes, QStringLiteral("Change to the options has not been saved.  Do you still want to "
-                                          "close Quillbox program?")))
+        !askToClose(boxes, tr("Change to the options has not been saved.  Do you still want to "
+                              "close Quillbox program?")))
         return false;
     // The editor counts as unsaved work even when nothing was typed in it.
     if ((state.pendingAction == PendingAction::Adding || state.pendingAction == PendingAction::Editing) &&
-        !askToClose(boxes,
-                    QStringLiteral("You are still in an accessing mode of a note.  Change of this note "
-                                   "has not been saved.\nDo you still want to close Quillbox program?")))
+        !askToClose(boxes, tr("You are still in an accessing mode of a note.  Change of this note "
+                              "has not been saved.\nDo you still want to close Quillbox program?")))
         return false;
     return true;
 }

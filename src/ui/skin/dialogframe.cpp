@@ -25,12 +25,42 @@ struct DialogLook
 const DialogLook &look(DialogKind kind)
 {
     static const DialogLook looks[] = {
-        {"Quillbox - Lock", {6690, 3270}, SkinPicture::CaptionLock, 137, 3000, false},
-        {"Quillbox Properties", {6825, 2985}, SkinPicture::CaptionProperties, 215, 2600, true},
-        {"Quillbox Sound", {7290, 3465}, SkinPicture::CaptionSound, 185, 3300, false},
-        {"Quillbox Sound Dir", {7575, 4050}, SkinPicture::CaptionSoundDirectory, 185, 3600, false},
-        {"Quillbox Font", {6615, 3240}, SkinPicture::CaptionFont, 96, 3000, true},
-        {"Quillbox Find", {4350, 2850}, SkinPicture::CaptionSearch, 137, 1500, false},
+        {QT_TRANSLATE_NOOP("DialogFrame", "Quillbox - Lock"),
+         {6690, 3270},
+         SkinPicture::CaptionLock,
+         137,
+         3000,
+         false},
+        {QT_TRANSLATE_NOOP("DialogFrame", "Quillbox Properties"),
+         {6825, 2985},
+         SkinPicture::CaptionProperties,
+         215,
+         2600,
+         true},
+        {QT_TRANSLATE_NOOP("DialogFrame", "Quillbox Sound"),
+         {7290, 3465},
+         SkinPicture::CaptionSound,
+         185,
+         3300,
+         false},
+        {QT_TRANSLATE_NOOP("DialogFrame", "Quillbox Sound Dir"),
+         {7575, 4050},
+         SkinPicture::CaptionSoundDirectory,
+         185,
+         3600,
+         false},
+        {QT_TRANSLATE_NOOP("DialogFrame", "Quillbox Font"),
+         {6615, 3240},
+         SkinPicture::CaptionFont,
+         96,
+         3000,
+         true},
+        {QT_TRANSLATE_NOOP("DialogFrame", "Quillbox Find"),
+         {4350, 2850},
+         SkinPicture::CaptionSearch,
+         137,
+         1500,
+         false},
     };
     return looks[int(kind) - 1];
 }
@@ -52,7 +82,7 @@ DialogFrame::DialogFrame(DialogKind kind, const Skin &skin, const FrameOptions &
     }
     const DialogLook &dialogLook = look(kind);
     setModal(true);
-    setWindowTitle(QLatin1String(dialogLook.windowText));
+    setWindowTitle(tr(dialogLook.windowText));
     const auto scale = TwipsScale::fromDpi(logicalDpiX(), logicalDpiY());
     resize(scale.toPixels(QRect(QPoint(), dialogLook.sizeTwips)).size());
 

@@ -1,6 +1,9 @@
 #include "ui/skin/skin.h"
 
+#include "ui/skin/skincaptions.h"
+
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -244,7 +247,9 @@ struct SvgFileJob
 
 void drawFile(SvgFileJob &job)
 {
-    QSvgRenderer renderer(QStringLiteral(":/assets/%1.svg").arg(job.file));
+    QFile source(QStringLiteral(":/assets/%1.svg").arg(job.file));
+    QSvgRenderer renderer(
+        withTranslatedCaptions(source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray()));
     for (Drawing &drawing : job.drawings) {
         if (!renderer.isValid() ||
             (drawing.element && !renderer.elementExists(QLatin1String(drawing.element))))

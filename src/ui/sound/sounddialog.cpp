@@ -11,6 +11,7 @@
 #include "ui/forms/sndform2.h"
 #include "ui/sound/eventsounds.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,7 +19,10 @@
 
 namespace {
 
-const QString SoundTitle = QStringLiteral("Quillbox: Sound");
+QString soundTitle()
+{
+    return QCoreApplication::translate("SoundDialog", "Quillbox: Sound");
+}
 
 } // namespace
 
@@ -79,13 +83,12 @@ void SoundDialog::fileEdited(const QString &text)
 void SoundDialog::autoAssign()
 {
     const QString question =
-        QStringLiteral(
-            "Quillbox can automatically assign some sound files that are currently used for your desktop "
-            "sound theme.  This can save you time from assigning all Quillbox sound events by yourself. "
-            "However, this will have no effect if your desktop sound theme has no sound files for these "
-            "events.") +
-        QStringLiteral("\n\nDo you want Quillbox to do this?");
-    if (m_messageBoxes.ask({SoundTitle, question, MessageIcon::Question, MessageButtons::OkCancel,
+        tr("Quillbox can automatically assign some sound files that are currently used for your desktop "
+           "sound theme.  This can save you time from assigning all Quillbox sound events by yourself. "
+           "However, this will have no effect if your desktop sound theme has no sound files for these "
+           "events.") +
+        tr("\n\nDo you want Quillbox to do this?");
+    if (m_messageBoxes.ask({soundTitle(), question, MessageIcon::Question, MessageButtons::OkCancel,
                             MessageAnswer::Ok}) != MessageAnswer::Ok)
         return;
     const SoundThemeLookup lookup(
@@ -94,7 +97,7 @@ void SoundDialog::autoAssign()
         isPlayableSoundFile);
     autoAssignSounds(*m_table, [&lookup](const QString &name) { return lookup.find(name); });
     m_form->showFile(m_table->file(selectedEvent(), SoundTable::Column::Working));
-    m_messageBoxes.ask({SoundTitle, QStringLiteral("Auto assign is now complete."), MessageIcon::Information,
+    m_messageBoxes.ask({soundTitle(), tr("Auto assign is now complete."), MessageIcon::Information,
                         MessageButtons::Ok, MessageAnswer::Ok});
 }
 

@@ -167,10 +167,9 @@ void MainKeyHandler::openManual()
         return;
     }
     m_messageBoxes.ask(
-        {QStringLiteral("Quillbox: Help"),
-         QStringLiteral(
-             "The Quillbox manual is not installed. It belongs here:\n%1\n\nA manual named quillbox.html "
-             "beside the program file is found as well.")
+        {tr("Quillbox: Help"),
+         tr("The Quillbox manual is not installed. It belongs here:\n%1\n\nA manual named quillbox.html "
+            "beside the program file is found as well.")
              .arg(QDir::toNativeSeparators(m_manualPath)),
          MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
 }

@@ -2,6 +2,7 @@
 
 #include "core/store/notestore.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -94,7 +95,7 @@ void NoteContentBox::showNote(const QString &text, const QString &noteName)
     m_settingBox = false;
     m_noteText = text;
     m_noteName = noteName;
-    m_showsTooLargeNotice = text == NoteStore::TooLargeText;
+    m_showsTooLargeNotice = text == QCoreApplication::translate("NoteStore", NoteStore::TooLargeText.data());
     if (end < m_shown.size()) {
         m_shownUpTo = end;
         m_showMore.start();

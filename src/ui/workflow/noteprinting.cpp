@@ -12,6 +12,7 @@
 #include "ui/sound/eventsounds.h"
 #include "ui/workflow/noteworkflow.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -19,7 +20,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString PrintTitle = QStringLiteral("Quillbox: Print");
+QString printTitle()
+{
+    return QCoreApplication::translate("NotePrinting", "Quillbox: Print");
+}
 
 } // namespace
 
@@ -46,16 +50,15 @@ void NotePrinting::Print()
     }
     m_workflow.ClearNoteMessages();
     if (m_store.collection().note(note).isProtected && !m_store.NoteUnlocked()) {
-        m_messageBoxes.ask(
-            {PrintTitle,
-             QStringLiteral("Access denied.  This note is password protected.  Please unlock it "
-                            "first before printing."),
-             MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
+        m_messageBoxes.ask({printTitle(),
+                            tr("Access denied.  This note is password protected.  Please unlock it "
+                               "first before printing."),
+                            MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
         return;
     }
     const MessageAnswer answer = m_messageBoxes.ask(
-        {PrintTitle,
-         QStringLiteral("Are you ready to print the selected note on your system's current default printer?"),
+        {printTitle(),
+         tr("Are you ready to print the selected note on your system's current default printer?"),
          MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Ok});
     if (answer == MessageAnswer::Ok)
         PrintNotePage();
@@ -91,13 +94,12 @@ bool NotePrinting::PrintNotePage()
     m_printing = false;
 
     if (failure) {
-        m_messageBoxes.ask({QStringLiteral("Quillbox: Error: fail to print"), *failure,
-                            MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
+        m_messageBoxes.ask({tr("Quillbox: Error: fail to print"), *failure, MessageIcon::Exclamation,
+                            MessageButtons::Ok, MessageAnswer::Ok});
         return false;
     }
     m_messageBoxes.ask(
-        {PrintTitle,
-         QStringLiteral("Quillbox has finished sending the note to your system's current default printer."),
+        {printTitle(), tr("Quillbox has finished sending the note to your system's current default printer."),
          MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
     return true;
 }

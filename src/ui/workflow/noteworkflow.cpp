@@ -16,6 +16,7 @@
 #include "ui/workflow/notelistrows.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,9 +26,20 @@
 namespace {
 
 constexpr int BlinkMs = 300;
-const QString EditTitle = QStringLiteral("Quillbox: Edit");
-const QString DeletingTitle = QStringLiteral("Quillbox: Deleting");
-const QString RetrievingText = QStringLiteral("RETRIEVING DATA\r\n\r\nPlease wait . . .");
+QString editTitle()
+{
+    return QCoreApplication::translate("NoteWorkflow", "Quillbox: Edit");
+}
+
+QString deletingTitle()
+{
+    return QCoreApplication::translate("NoteWorkflow", "Quillbox: Deleting");
+}
+
+QString retrievingText()
+{
+    return QCoreApplication::translate("NoteWorkflow", "RETRIEVING DATA\r\n\r\nPlease wait . . .");
+}
 
 MessageBoxRequest disregardQuestion(const QString &text)
 {
@@ -286,9 +298,9 @@ void NoteWorkflow::Edit()
         if (decision.outcome == NoteActionOutcome::Refuse) {
             m_messageBoxes.ask(decision.refusal);
         } else if (!content) {
-            tell(EditTitle, QStringLiteral("This note is too large to edit here."));
+            tell(editTitle(), tr("This note is too large to edit here."));
         } else if (hasLineLongerThan(*content, NoteContentBox::LongestEditedLine)) {
-            tell(EditTitle, QStringLiteral("This note has a line too long to edit here."));
+            tell(editTitle(), tr("This note has a line too long to edit here."));
         } else {
             const Form1Controls &c = m_form.controls();
             state().pendingAction = PendingAction::Editing;
@@ -420,8 +432,8 @@ void NoteWorkflow::closeEditor(const QString &text1)
 
 bool NoteWorkflow::DisregardNewNote()
 {
-    if (state().editDirty && m_messageBoxes.ask(disregardQuestion(
-                                 QStringLiteral("This new note has not been saved.\nAre you sure you want to "
+    if (state().editDirty &&
+        m_messageBoxes.ask(disregardQuestion(tr("This new note has not been saved.\nAre you sure you want to "
                                                 "disregard this note?"))) != MessageAnswer::Yes)
         return false;
     const int row = selectedRow();
@@ -431,9 +443,9 @@ bool NoteWorkflow::DisregardNewNote()
 
 bool NoteWorkflow::DisregardEdit()
 {
-    if (state().editDirty && m_messageBoxes.ask(disregardQuestion(QStringLiteral(
-                                 "Changes you made to this note have not been saved.\nDo you "
-                                 "still want to disregard the changes?"))) != MessageAnswer::Yes)
+    if (state().editDirty && m_messageBoxes.ask(disregardQuestion(
+                                 tr("Changes you made to this note have not been saved.\nDo you "
+                                    "still want to disregard the changes?"))) != MessageAnswer::Yes)
         return false;
     const QString backup = m_contentBackup;
     m_contentBackup.clear();
@@ -450,7 +462,7 @@ void NoteWorkflow::writeSettingsAfterStoreStep(const QString &title)
 {
     const WriteResult written = m_settingsWriter.write();
     if (!written.ok)
-        tell(title, QStringLiteral("The settings file could not be saved:\n%1").arg(written.error));
+        tell(title, tr("The settings file could not be saved:\n%1").arg(written.error));
 }
 
 // A save that failed leaves the editor as it was, with every typed character, and says why.
@@ -459,7 +471,7 @@ void NoteWorkflow::reopenEditorAfterFailure(PendingAction action, const QString 
     state().pendingAction = action;
     lockBoxes(false);
     m_motion.setInteractive(true);
-    tell(EditTitle, text);
+    tell(editTitle(), text);
 }
 
 void NoteWorkflow::saveNewNote()
@@ -471,11 +483,11 @@ void NoteWorkflow::saveNewNote()
     const WriteResult saved = m_store.SaveNewNote(c.Text2->text(), c.Text1->toPlainText());
     if (!saved.ok) {
         reopenEditorAfterFailure(PendingAction::Adding,
-                                 QStringLiteral("The note could not be saved:\n%1").arg(saved.error));
+                                 tr("The note could not be saved:\n%1").arg(saved.error));
         return;
     }
     Q_EMIT editorClosed();
-    writeSettingsAfterStoreStep(EditTitle);
+    writeSettingsAfterStoreStep(editTitle());
     m_transitions.closeEditorLayout();
     m_rows.insertNewest();
     m_ordering.selectRow(0);
@@ -496,7 +508,7 @@ void NoteWorkflow::saveEditedNote()
     const WriteResult saved = m_store.SaveEditedNote(row + 1, c.Text2->text().trimmed(), content);
     if (!saved.ok) {
         reopenEditorAfterFailure(PendingAction::Editing,
-                                 QStringLiteral("The note could not be saved:\n%1").arg(saved.error));
+                                 tr("The note could not be saved:\n%1").arg(saved.error));
         return;
     }
     const std::optional<ConflictCopy> conflict = m_store.takeConflictCopy();
@@ -506,7 +518,7 @@ void NoteWorkflow::saveEditedNote()
         m_rows.rename(row);
     m_contentBackup = content;
     Q_EMIT editorClosed();
-    writeSettingsAfterStoreStep(EditTitle);
+    writeSettingsAfterStoreStep(editTitle());
     m_transitions.closeEditorLayout();
     if (conflict && m_hooks.showConflictCopy)
         m_hooks.showConflictCopy(*conflict);
@@ -530,7 +542,7 @@ void NoteWorkflow::deleteNote()
     QRect content = m_motion.geometryTwips(c.Text1);
     content.setHeight(marks.contentHeight);
     m_motion.setGeometryTwips(c.Text1, content);
-    c.Text1->setPlainText(RetrievingText);
+    c.Text1->setPlainText(retrievingText());
     QCoreApplication::processEvents();
 
     DeleteResult deleted = row >= 0 ? m_store.DeleteNote(row + 1) : DeleteResult{true, {}, false};
@@ -552,12 +564,12 @@ void NoteWorkflow::deleteNote()
         m_contentBox.showNote(m_store.ReadNoteText(row + 1));
         m_transitions.enableAfterDeleteConfirm();
         m_motion.setInteractive(true);
-        tell(DeletingTitle, QStringLiteral("The note could not be deleted:\n%1").arg(deleted.error));
+        tell(deletingTitle(), tr("The note could not be deleted:\n%1").arg(deleted.error));
         return;
     }
     if (row >= 0)
         m_rows.remove(row);
-    writeSettingsAfterStoreStep(DeletingTitle);
+    writeSettingsAfterStoreStep(deletingTitle());
     const int next = rowAfterDelete(row, m_store.collection().count());
     m_ordering.selectRow(next);
     if (next < 0)

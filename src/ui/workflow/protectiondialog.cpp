@@ -10,14 +10,15 @@
 #include "ui/sound/eventsounds.h"
 #include "ui/workflow/notecontentbox.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 
 namespace {
 
 MessageBoxRequest lockMessage(const QString &text)
 {
-    return {QStringLiteral("Quillbox: Lock"), text, MessageIcon::Exclamation, MessageButtons::Ok,
-            MessageAnswer::Ok};
+    return {QCoreApplication::translate("ProtectionDialog", "Quillbox: Lock"), text, MessageIcon::Exclamation,
+            MessageButtons::Ok, MessageAnswer::Ok};
 }
 
 } // namespace
@@ -141,9 +142,8 @@ ProtectionDialog::StayOpen ProtectionDialog::carryOut(ProtectionDecision decisio
     }
     const WriteResult written = apply(decision.change, decision.password);
     if (!written.ok) {
-        m_messageBoxes.ask(
-            lockMessage(QStringLiteral("The note could not be saved, so its protection is unchanged:\n%1")
-                            .arg(written.error)));
+        m_messageBoxes.ask(lockMessage(
+            tr("The note could not be saved, so its protection is unchanged:\n%1").arg(written.error)));
         return decision.focusBox;
     }
     if (const std::optional<ConflictCopy> conflict = m_store.takeConflictCopy();
@@ -186,7 +186,7 @@ void ProtectionDialog::close()
         m_settings.auto_lock = *autoLock;
         if (const WriteResult written = m_settingsWriter.write(); !written.ok) {
             m_messageBoxes.ask(
-                lockMessage(QStringLiteral("The settings file could not be saved:\n%1").arg(written.error)));
+                lockMessage(tr("The settings file could not be saved:\n%1").arg(written.error)));
         }
     }
     dialog.accept();
