@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 
 class TestX11Drafts : public QObject
@@ -66,6 +68,15 @@ private:
         return program;
     }
 
+    // Return takes the offer; the editor holds the text once the draft is written again from it.
+    void takeTheOffer(const DraftFile &draft)
+    {
+        const QDateTime written = QFileInfo(draft.path()).lastModified();
+        keys({QStringLiteral("Return")});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(draft.path()).lastModified() != written, 10000);
+        m_x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_mainWindow});
+    }
+
     static QByteArray bytesOf(const QString &path)
     {
         QFile file(path);
@@ -105,8 +116,7 @@ private Q_SLOTS:
         QString box;
         program = start(dir.path(), &box);
         QVERIFY(program);
-        keys({QStringLiteral("Return")});
-        m_x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_mainWindow});
+        takeTheOffer(draft);
         keys({QStringLiteral("F9")});
         QTRY_VERIFY_WITH_TIMEOUT(bytesOf(note).endsWith("\r\nBank log\r\n!pin 1234\r\n"), 10000);
         QVERIFY(!QFile::exists(draft.path()));
@@ -122,8 +132,7 @@ private Q_SLOTS:
 
         program = start(dir.path(), &box);
         QVERIFY(program);
-        keys({QStringLiteral("Return")});
-        m_x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_mainWindow});
+        takeTheOffer(draft);
         keys({QStringLiteral("F9")});
         QTRY_VERIFY_WITH_TIMEOUT(bytesOf(note).endsWith("\r\nBank log\r\n!pin 1234 5678\r\n"), 10000);
         QVERIFY(!QFile::exists(draft.path()));
