@@ -95,10 +95,7 @@ private Q_SLOTS:
         QVERIFY(X11Session::writeMotionlessSettings(dir.filePath(QStringLiteral("quillbox.ini"))));
         const DraftFile draft(state.filePath(QStringLiteral("quillbox/")), dir.path() + QLatin1Char('/'));
         const QString note = dir.filePath(QStringLiteral("quil0001.nte"));
-        const auto typedSoFar = [&draft](const QString &text) {
-            const std::optional<NoteDraft> kept = draft.read();
-            return kept && kept->text == text;
-        };
+        const auto typedSoFar = [&draft] { return draft.read().value_or(NoteDraft{}).text; };
 
         // A new note, typed and killed before OK.
         QProcess *program = start(dir.path());
@@ -107,7 +104,7 @@ private Q_SLOTS:
         type(QStringLiteral("Bank log"));
         keys({QStringLiteral("Return")});
         type(QStringLiteral("pin 1234"));
-        QTRY_VERIFY_WITH_TIMEOUT(typedSoFar(QStringLiteral("pin 1234")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(typedSoFar(), QStringLiteral("pin 1234"), 10000);
         ::kill(pid_t(program->processId()), SIGKILL);
         QVERIFY(program->waitForFinished());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
@@ -119,12 +116,13 @@ private Q_SLOTS:
         takeTheOffer(draft);
         keys({QStringLiteral("F9")});
         QTRY_VERIFY_WITH_TIMEOUT(bytesOf(note).endsWith("\r\nBank log\r\n!pin 1234\r\n"), 10000);
-        QVERIFY(!QFile::exists(draft.path()));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(draft.path()), 10000);
 
         // An edit of that note, selected after its save; the caret stands at the end of a log.
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.focusedWindow(), m_mainWindow, 10000);
         keys({QStringLiteral("alt+e")});
         type(QStringLiteral(" 5678"));
-        QTRY_VERIFY_WITH_TIMEOUT(typedSoFar(QStringLiteral("pin 1234 5678")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(typedSoFar(), QStringLiteral("pin 1234 5678"), 10000);
         ::kill(pid_t(program->processId()), SIGKILL);
         QVERIFY(program->waitForFinished());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
@@ -135,12 +133,12 @@ private Q_SLOTS:
         takeTheOffer(draft);
         keys({QStringLiteral("F9")});
         QTRY_VERIFY_WITH_TIMEOUT(bytesOf(note).endsWith("\r\nBank log\r\n!pin 1234 5678\r\n"), 10000);
-        QVERIFY(!QFile::exists(draft.path()));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(draft.path()), 10000);
 
         // Cancel, and yes to letting the changes go: no draft either.
         keys({QStringLiteral("alt+e")});
         type(QStringLiteral(" 90"));
-        QTRY_VERIFY_WITH_TIMEOUT(typedSoFar(QStringLiteral("pin 1234 5678 90")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(typedSoFar(), QStringLiteral("pin 1234 5678 90"), 10000);
         keys({QStringLiteral("Escape")});
         QStringList boxes;
         QTRY_VERIFY_WITH_TIMEOUT(
