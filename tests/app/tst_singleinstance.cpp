@@ -9,7 +9,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 

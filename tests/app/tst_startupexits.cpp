@@ -16,11 +16,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("display");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("said");
-        QTest::newRow("no display at all") << QString() << QString() << QStringList()
-                                           << QByteArray("neither DISPLAY (X11) nor WAYLAND_DISPLAY");
+        QTest::newRow("no display at all")
+            << QString() << QString() << QStringList()
+            << QByteArray("no display to open a window on: neither DISPLAY (X11) nor WAYLAND_DISPLAY");
         QTest::newRow("X11 chosen on the command line")
             << QString() << QString() << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")}
-            << QByteArray("the X11 platform is chosen and DISPLAY is not set");
+            << QByteArray(
+                   "no display to open a window on: the X11 platform is chosen and DISPLAY is not set");
         // A display is named, but no server answers there: Qt's own start fails.
         QTest::newRow("no X server on the display")
             << QStringLiteral("xcb") << QStringLiteral(":4711") << QStringList()

@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 
 class TestX11Drafts : public QObject
@@ -66,6 +68,15 @@ private:
         return program;
     }
 
+    // Return takes the offer; the editor holds the text once the draft is written again from it.
+    void takeTheOffer(const DraftFile &draft)
+    {
+        const QDateTime written = QFileInfo(draft.path()).lastModified();
+        keys({QStringLiteral("Return")});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(draft.path()).lastModified() != written, 10000);
+        m_x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_mainWindow});
+    }
+
     static QByteArray bytesOf(const QString &path)
     {
         QFile file(path);
@@ -84,10 +95,7 @@ private Q_SLOTS:
         QVERIFY(X11Session::writeMotionlessSettings(dir.filePath(QStringLiteral("quillbox.ini"))));
         const DraftFile draft(state.filePath(QStringLiteral("quillbox/")), dir.path() + QLatin1Char('/'));
         const QString note = dir.filePath(QStringLiteral("quil0001.nte"));
-        const auto typedSoFar = [&draft](const QString &text) {
-            const std::optional<NoteDraft> kept = draft.read();
-            return kept && kept->text == text;
-        };
+        const auto typedSoFar = [&draft] { return draft.read().value_or(NoteDraft{}).text; };
 
         // A new note, typed and killed before OK.
         QProcess *program = start(dir.path());
@@ -96,7 +104,7 @@ private Q_SLOTS:
         type(QStringLiteral("Bank log"));
         keys({QStringLiteral("Return")});
         type(QStringLiteral("pin 1234"));
-        QTRY_VERIFY_WITH_TIMEOUT(typedSoFar(QStringLiteral("pin 1234")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(typedSoFar(), QStringLiteral("pin 1234"), 10000);
         ::kill(pid_t(program->processId()), SIGKILL);
         QVERIFY(program->waitForFinished());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
@@ -105,16 +113,16 @@ private Q_SLOTS:
         QString box;
         program = start(dir.path(), &box);
         QVERIFY(program);
-        keys({QStringLiteral("Return")});
-        m_x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_mainWindow});
+        takeTheOffer(draft);
         keys({QStringLiteral("F9")});
         QTRY_VERIFY_WITH_TIMEOUT(bytesOf(note).endsWith("\r\nBank log\r\n!pin 1234\r\n"), 10000);
-        QVERIFY(!QFile::exists(draft.path()));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(draft.path()), 10000);
 
         // An edit of that note, selected after its save; the caret stands at the end of a log.
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.focusedWindow(), m_mainWindow, 10000);
         keys({QStringLiteral("alt+e")});
         type(QStringLiteral(" 5678"));
-        QTRY_VERIFY_WITH_TIMEOUT(typedSoFar(QStringLiteral("pin 1234 5678")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(typedSoFar(), QStringLiteral("pin 1234 5678"), 10000);
         ::kill(pid_t(program->processId()), SIGKILL);
         QVERIFY(program->waitForFinished());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
@@ -122,16 +130,15 @@ private Q_SLOTS:
 
         program = start(dir.path(), &box);
         QVERIFY(program);
-        keys({QStringLiteral("Return")});
-        m_x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_mainWindow});
+        takeTheOffer(draft);
         keys({QStringLiteral("F9")});
         QTRY_VERIFY_WITH_TIMEOUT(bytesOf(note).endsWith("\r\nBank log\r\n!pin 1234 5678\r\n"), 10000);
-        QVERIFY(!QFile::exists(draft.path()));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(draft.path()), 10000);
 
         // Cancel, and yes to letting the changes go: no draft either.
         keys({QStringLiteral("alt+e")});
         type(QStringLiteral(" 90"));
-        QTRY_VERIFY_WITH_TIMEOUT(typedSoFar(QStringLiteral("pin 1234 5678 90")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(typedSoFar(), QStringLiteral("pin 1234 5678 90"), 10000);
         keys({QStringLiteral("Escape")});
         QStringList boxes;
         QTRY_VERIFY_WITH_TIMEOUT(

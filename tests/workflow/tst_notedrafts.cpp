@@ -5,6 +5,8 @@
 #include "core/drafts/notedraft.h"
 #include "core/startup/machinelocal.h"
 #include "runningprogram.h"
+#include "ui/settings/settingsfilewriter.h"
+#include "ui/skin/picturebutton.h"
 #include "ui/workflow/notedrafts.h"
 #include "ui/workflow/noteworkflow.h"
 
