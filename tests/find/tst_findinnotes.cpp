@@ -188,8 +188,9 @@ private Q_SLOTS:
         QCOMPARE(directoryState(m_run->directory()), before);
     }
 
-    // The selected locked note, once unlocked, is searched by its text as well, until the find
-    // selects another note: that locks it again, as any selection does.
+    // The selected locked note, once unlocked, is searched by its text as well and stays selected
+    // while it holds the words. Stepping on to another note locks it again, as any selection does,
+    // and from then on only its subject is searched.
     void unlockedNoteIsSearchedUntilLeft()
     {
         m_run->select(3);
@@ -199,13 +200,16 @@ private Q_SLOTS:
         find([&](FindForm &dialog) {
             QTest::keyClicks(dialog.box(), u"milk"_s);
             seen.append(look(dialog));
+            QTest::keyClick(dialog.box(), Qt::Key_F3);
             QTest::keyClicks(dialog.box(), u" "_s);
             seen.append(look(dialog));
             QTest::keyClick(dialog.box(), Qt::Key_Escape);
         });
         QCOMPARE(seen[0].rows, (QList<int>{0, 1, 2}));
-        QCOMPARE(seen[0].current, 0);
+        QCOMPARE(seen[0].current, 2);
+        QCOMPARE(seen[0].marked, QStringList{u"milk"_s});
         QCOMPARE(seen[1].rows, (QList<int>{0, 1}));
+        QCOMPARE(seen[1].current, 0);
         QCOMPARE(c().List1->currentRow(), 2);
         QVERIFY(!store.NoteUnlocked());
         QVERIFY(c().Text1->toPlainText().startsWith(u"ACCESS DENIED"_s));

@@ -103,8 +103,9 @@ void FindInNotes::findWords(const QString &typed)
         m_dialog->setFoundText(hint());
         return;
     }
+    const int unlocked = unlockedSelectedNote();
     m_foundRows.clear();
-    for (const int n : notesHoldingWords())
+    for (const int n : notesHoldingWords(unlocked))
         m_foundRows.append(n - 1);
     showOnlyRows(m_foundRows);
     if (m_foundRows.isEmpty()) {
@@ -119,18 +120,26 @@ void FindInNotes::findWords(const QString &typed)
         m_foundRows.size() == 1
             ? tr("Found in one note. F3 and Shift+F3 step through the places.")
             : tr("Found in %1 notes. F3 and Shift+F3 step through the places.").arg(m_foundRows.size()));
-    showFoundRow(m_foundRows.first(), false);
+    // An unlocked note that holds the words stays selected: selecting another would lock it again.
+    const bool keepUnlocked = unlocked > 0 && m_foundRows.contains(unlocked - 1);
+    showFoundRow(keepUnlocked ? unlocked - 1 : m_foundRows.first(), false);
 }
 
-QList<int> FindInNotes::notesHoldingWords() const
+int FindInNotes::unlockedSelectedNote() const
 {
-    // The text of the selected protected note while it is unlocked: searched, never kept.
     const NoteStore &store = m_parts.store;
     const int selected = list().currentRow() + 1;
-    if (selected >= 1 && selected <= store.collection().count() &&
-        store.collection().note(selected).isProtected && store.NoteUnlocked()) {
+    const bool unlocked = selected >= 1 && selected <= store.collection().count() &&
+                          store.collection().note(selected).isProtected && store.NoteUnlocked();
+    return unlocked ? selected : 0;
+}
+
+QList<int> FindInNotes::notesHoldingWords(int unlockedNote) const
+{
+    // The unlocked note's text, which the content box shows, is searched but never kept.
+    if (unlockedNote > 0) {
         if (const std::optional<QString> text = m_parts.workflow.contentBox().content())
-            return m_index->notesHolding(m_words, selected, foldedForSearch(*text));
+            return m_index->notesHolding(m_words, unlockedNote, foldedForSearch(*text));
     }
     return m_index->notesHolding(m_words);
 }

@@ -24,7 +24,8 @@ struct NoteAreaState;
 // shown with every place of the words marked, and F3 and Shift+F3 step from place to place and from
 // note to note. OK (Enter) closes the box with the found note selected in the full list; Cancel (Esc)
 // closes it with the list and the selection as they were. A protected note is searched by its subject,
-// and by its text only while it is unlocked. Finding reads the note files and writes nothing.
+// and by its text only while it is the selected note and unlocked; it then stays selected as long as
+// it holds the words. Finding reads the note files and writes nothing.
 class FindInNotes final : public QObject
 {
     Q_OBJECT
@@ -53,7 +54,9 @@ private:
     QListWidget &list() const;
     void placeBesideList(FindForm &dialog) const;
     void findWords(const QString &typed);
-    QList<int> notesHoldingWords() const;
+    // The selected note when it is protected and unlocked, else 0.
+    int unlockedSelectedNote() const;
+    QList<int> notesHoldingWords(int unlockedNote) const;
     void showOnlyRows(const QList<int> &rows);
     void showAllRows();
     void setRowsShown(const QList<bool> &shown);
