@@ -6,8 +6,10 @@
 #include "app/translations.h"
 #include "core/workflow/listmenu.h"
 #include "translationcatalog.h"
+#include "ui/skin/skincaptions.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -115,6 +117,19 @@ private Q_SLOTS:
                  QString());
         QCOMPARE(QCoreApplication::translate("Form1", "Options"), u"Options"_s);
         QVERIFY(QCoreApplication::instance()->findChildren<QTranslator *>().isEmpty());
+    }
+
+    void englishPicturesStayAsDrawn()
+    {
+        const QDir assets(qEnvironmentVariable("QUILLBOX_SOURCE_DIR") + u"/assets"_s);
+        const QStringList pictures = assets.entryList({u"*.svg"_s});
+        QVERIFY(!pictures.isEmpty());
+        for (const QString &name : pictures) {
+            QFile file(assets.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray svg = file.readAll();
+            QVERIFY2(withTranslatedCaptions(svg) == svg, qPrintable(name));
+        }
     }
 
     void menuMnemonicsDifferInGerman()
