@@ -14,7 +14,8 @@ function(quillbox_add_translations target)
     foreach(ts IN LISTS QUILLBOX_TRANSLATION_SOURCES)
         get_filename_component(name ${ts} NAME_WE)
         set(qm ${CMAKE_CURRENT_BINARY_DIR}/translations/${name}.qm)
-        add_custom_command(OUTPUT ${qm} COMMAND ${QUILLBOX_LRELEASE} -silent ${ts} -qm ${qm} DEPENDS ${ts}
+        add_custom_command(OUTPUT ${qm} COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/translations
+                           COMMAND ${QUILLBOX_LRELEASE} -silent ${ts} -qm ${qm} DEPENDS ${ts}
                            COMMENT "Compiling the translation ${name}" VERBATIM)
         list(APPEND qm_files ${qm})
     endforeach()

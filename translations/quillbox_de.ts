@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>App. stardate</source>
-        <translation>Ungef. Sternzeit</translation>
+        <translation>Ca. Sternzeit</translation>
     </message>
     <message>
         <source>Approximation of current &quot;future&quot; date displayed in stardate format.  An example is 50713.9.  40 plus the number of years since TNG started in 1987 makes up the first two digits.  713 means a date in the later half of a show&apos;s season.  9 hints that it&apos;s almost midnight.</source>
@@ -675,7 +675,7 @@ Möchten Sie die Änderungen trotzdem verwerfen?</translation>
     </message>
     <message>
         <source>Minimize to Tray</source>
-        <translation>In Infobereich minimieren</translation>
+        <translation>Ins Tray minimieren</translation>
     </message>
     <message>
         <source>Minimized when Started</source>
@@ -715,7 +715,7 @@ Möchten Sie die Änderungen trotzdem verwerfen?</translation>
     </message>
     <message>
         <source>&amp;reset all...</source>
-        <translation>alle zu&amp;rücksetzen...</translation>
+        <translation>&amp;Standard</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1321,7 +1321,7 @@ Möchten Sie Quillbox trotzdem beenden?</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>S&amp;topp</translation>
+        <translation>&amp;Halt</translation>
     </message>
     <message>
         <source>&amp;Browse ...</source>
@@ -1344,7 +1344,7 @@ Möchten Sie Quillbox trotzdem beenden?</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>&amp;Stopp</translation>
+        <translation>&amp;Halt</translation>
     </message>
     <message>
         <source>Sound File:</source>

@@ -4,6 +4,7 @@
 
 #include "app/translations.h"
 #include "core/seams/messageboxes.h"
+#include "core/workflow/noteareastate.h"
 #include "modalanswer.h"
 #include "runningprogram.h"
 #include "services/dialogmessageboxes.h"
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStyle>
 #include <QSvgRenderer>
@@ -130,7 +132,8 @@ struct ShownText
 };
 
 // Every text a window shows or tells a screen reader: its title, the captions of its visible
-// labels, buttons, frames and choice lists, and the names and descriptions of its controls.
+// labels, buttons, frames and choice lists, the entries of its list, and the names and
+// descriptions of its controls.
 QList<ShownText> shownTexts(const QWidget &window)
 {
     QList<ShownText> texts{{&window, window.windowTitle(), false}};
@@ -149,6 +152,13 @@ QList<ShownText> shownTexts(const QWidget &window)
         if (const auto *combo = qobject_cast<const QComboBox *>(control)) {
             for (int i = 0; i < combo->count(); ++i)
                 texts.append({control, combo->itemText(i), false});
+        }
+        // The one list of fixed entries, the sound dialog's events; the main window's list holds
+        // the subjects the test gave its notes.
+        if (const auto *list = qobject_cast<const QListWidget *>(control);
+            list && list->objectName() == u"List1"_s) {
+            for (int i = 0; i < list->count(); ++i)
+                texts.append({control, list->item(i)->text(), false});
         }
         texts.append({control, control->accessibleName(), false});
         texts.append({control, control->accessibleDescription(), false});
@@ -177,29 +187,30 @@ class TestGermanWindows final : public QObject
         QVERIFY2(english.isEmpty(), qPrintable(u"%1: \"%2\" in \"%3\""_s.arg(where, english, text)));
     }
 
+    // Checks every text of the window and reports all that fail at once.
     void checkWindow(const QWidget &window)
     {
         m_checkedWindows.append(window.objectName());
+        QStringList problems;
         QString mnemonics;
         for (const ShownText &shown : shownTexts(window)) {
             const QString where = window.objectName() + u"/"_s + shown.control->objectName();
-            checkGerman(where, shown.text);
-            if (QTest::currentTestFailed())
-                return;
+            const std::optional<QString> english = m_catalog->sourceOf(shown.text);
+            if (!english && !m_catalog->englishWordIn(shown.text).isEmpty())
+                problems.append(u"%1 shows English: \"%2\""_s.arg(where, shown.text));
             // Measured against the English caption in the same control, so that a control too
             // small for either language is left to the English layout's own check.
-            const std::optional<QString> english = m_catalog->sourceOf(shown.text);
-            if (shown.caption && english) {
-                QVERIFY2(fitsIn(*shown.control, shown.text) || !fitsIn(*shown.control, *english),
-                         qPrintable(u"%1 cuts \"%2\""_s.arg(where, shown.text)));
-            }
-            if (shown.caption && qobject_cast<const QAbstractButton *>(shown.control) &&
-                !mnemonicOf(shown.text).isNull()) {
-                QVERIFY2(!mnemonics.contains(mnemonicOf(shown.text)),
-                         qPrintable(where + u" "_s + shown.text));
-                mnemonics += mnemonicOf(shown.text);
+            if (shown.caption && english && !fitsIn(*shown.control, shown.text) &&
+                fitsIn(*shown.control, *english))
+                problems.append(u"%1 cuts \"%2\""_s.arg(where, shown.text));
+            const QChar mnemonic = mnemonicOf(shown.text);
+            if (shown.caption && qobject_cast<const QAbstractButton *>(shown.control) && !mnemonic.isNull()) {
+                if (mnemonics.contains(mnemonic))
+                    problems.append(u"%1 repeats the mnemonic of \"%2\""_s.arg(where, shown.text));
+                mnemonics += mnemonic;
             }
         }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
     // Opens a modal dialog through `open`, checks it while it is up, then closes it.
@@ -213,15 +224,19 @@ class TestGermanWindows final : public QObject
                 alsoInside(dialog);
             dialog.reject();
         });
+        // A dialog that never came must not be answered later, by a watcher left behind.
+        const auto stopWatching = qScopeGuard([&watcher] { delete watcher.data(); });
         open();
         QTRY_VERIFY(seen);
-        delete watcher.data();
     }
 
+    // A click in the middle of the control, and the command it started.
     static void click(QWidget *control)
     {
         QVERIFY(control);
-        RunningProgram::click(control);
+        QVERIFY2(control->isVisible() && control->isEnabled(), qPrintable(control->objectName()));
+        QTest::mouseClick(control, Qt::LeftButton);
+        QCoreApplication::processEvents();
     }
 
 private Q_SLOTS:
@@ -235,6 +250,13 @@ private Q_SLOTS:
         QVERIFY(m_running->loaded);
         m_running->addNotes({u"Einkaufsliste"_s, u"Geburtstage"_s});
         m_running->select(1);
+    }
+
+    // A check that failed with a panel open leaves the main window as the next test expects it.
+    void cleanup()
+    {
+        if (m_running->program->noteArea().panelMode != PanelMode::Notes)
+            click(m_running->c().bt_cancel);
     }
 
     void mainWindowAndItsPanels()
@@ -260,6 +282,8 @@ private Q_SLOTS:
         const qsizetype checkedBefore = m_checkedWindows.size();
         click(running.c().bt_op);
         checkDialog([&] { click(running.form().findChild<QPushButton *>(u"FontCommand_0"_s)); });
+        // The sounds can be changed while the sound effect is ticked.
+        click(running.form().findChild<QCheckBox *>(u"op_check_5"_s));
         checkDialog([&] { click(running.form().findChild<QPushButton *>(u"Command3"_s)); },
                     [&](QDialog &sounds) {
                         checkDialog([&] { click(sounds.findChild<QPushButton *>(u"Command3"_s)); });

@@ -6,8 +6,10 @@
 #include "app/translations.h"
 #include "core/workflow/listmenu.h"
 #include "translationcatalog.h"
+#include "ui/skin/skincaptions.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,7 +22,7 @@ namespace {
 
 void removeTranslations()
 {
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
@@ -97,7 +99,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, uiLanguages);
         QFETCH(QString, language);
-        QCOMPARE(installTranslation(*qApp, uiLanguages), language);
+        QCOMPARE(installTranslation(*QCoreApplication::instance(), uiLanguages), language);
         const QString options = QCoreApplication::translate("Form1", "Options");
         QCOMPARE(options, language.isEmpty() ? u"Options"_s : u"Optionen"_s);
     }
@@ -105,20 +107,35 @@ private Q_SLOTS:
     void aMissingOrBrokenTranslationLeavesEnglish()
     {
         QTemporaryDir directory;
-        QCOMPARE(installTranslation(*qApp, {u"de_DE"_s}, directory.path()), QString());
+        QCOMPARE(installTranslation(*QCoreApplication::instance(), {u"de_DE"_s}, directory.path()),
+                 QString());
         QFile broken(directory.filePath(u"quillbox_de.qm"_s));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("not a translation\n");
         broken.close();
-        QCOMPARE(installTranslation(*qApp, {u"de_DE"_s}, directory.path()), QString());
+        QCOMPARE(installTranslation(*QCoreApplication::instance(), {u"de_DE"_s}, directory.path()),
+                 QString());
         QCOMPARE(QCoreApplication::translate("Form1", "Options"), u"Options"_s);
-        QVERIFY(qApp->findChildren<QTranslator *>().isEmpty());
+        QVERIFY(QCoreApplication::instance()->findChildren<QTranslator *>().isEmpty());
+    }
+
+    void englishPicturesStayAsDrawn()
+    {
+        const QDir assets(qEnvironmentVariable("QUILLBOX_SOURCE_DIR") + u"/assets"_s);
+        const QStringList pictures = assets.entryList({u"*.svg"_s});
+        QVERIFY(!pictures.isEmpty());
+        for (const QString &name : pictures) {
+            QFile file(assets.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray svg = file.readAll();
+            QVERIFY2(withTranslatedCaptions(svg) == svg, qPrintable(name));
+        }
     }
 
     void menuMnemonicsDifferInGerman()
     {
         // The list menu's entries are made once, in the language of the first call.
-        QCOMPARE(installTranslation(*qApp, {u"de"_s}), u"de"_s);
+        QCOMPARE(installTranslation(*QCoreApplication::instance(), {u"de"_s}), u"de"_s);
         QCOMPARE(listMenuEntries().first().caption, u"&Bearbeiten"_s);
         checkMnemonicsDiffer(listMenuEntries());
     }
