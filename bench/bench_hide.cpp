@@ -12,6 +12,7 @@
 
 #include "privatexserver.h"
 #include "processcpu.h"
+#include "runseconds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,9 +43,7 @@ double ownCpuSeconds()
 
 int playSeconds()
 {
-    bool ok = false;
-    const int seconds = qEnvironmentVariableIntValue("QUILLBOX_BENCH_HIDE_SECONDS", &ok);
-    return ok && seconds > 0 ? seconds : 10;
+    return runSeconds("QUILLBOX_BENCH_HIDE_SECONDS", 10);
 }
 
 struct CpuShare

@@ -51,14 +51,17 @@ SortResult NoteSorter::sort(NoteCollection &notes, int order, int selectedRow, i
         return result;
 
     QList<int> ranks = collationRanks(notes, sortOrder->key, m_collator);
-    int selected = selectedRow; // 0-based index into ranks, -1 for none
+    // The exchanges move the ranks and the notes' former places; the notes move once, at the end.
     const int count = notes.count();
+    QList<int> formerPlaces(count);
+    std::iota(formerPlaces.begin(), formerPlaces.end(), 0);
+    int selected = selectedRow; // 0-based index into ranks, -1 for none
     for (int i = 0; i < count; ++i) {
         for (int c = i + 1; c < count; ++c) {
             const bool exchange = sortOrder->ascending ? ranks[c] < ranks[i] : ranks[c] > ranks[i];
             if (!exchange)
                 continue;
-            notes.swap(i + 1, c + 1);
+            std::swap(formerPlaces[i], formerPlaces[c]);
             std::swap(ranks[i], ranks[c]);
             if (selected == i)
                 selected = c;
@@ -66,6 +69,10 @@ SortResult NoteSorter::sort(NoteCollection &notes, int order, int selectedRow, i
                 selected = i;
         }
     }
+    NoteCollection sorted;
+    for (const int place : std::as_const(formerPlaces))
+        sorted.append(notes.records()[place]);
+    notes = std::move(sorted);
     result.reordered = true;
     result.selectedRow = selected;
     return result;
