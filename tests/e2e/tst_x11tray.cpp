@@ -172,6 +172,7 @@ private Q_SLOTS:
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         };
         QTRY_VERIFY_WITH_TIMEOUT(stored().contains("min_tray=yes"), 10000);
+        desktop.x.xdotool({u"windowactivate"_s, u"--sync"_s, window});
 
         desktop.hideAndBringBack(window);
         if (QTest::currentTestFailed())
