@@ -156,10 +156,9 @@ private Q_SLOTS:
         QVERIFY(writeSettings(dir, settings));
         desktop.x.startProgram({u"--dir"_s, dir.path()});
         QStringList windows;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (windows = desktop.x.xdotool({u"search"_s, u"--name"_s, u"^Quillbox$"_s}),
-             windows.size() == 1 && desktop.x.property(windows[0], "WM_STATE").contains("Iconic")),
-            20000);
+        QTRY_VERIFY_WITH_TIMEOUT((windows = desktop.x.managedWindows(u"^Quillbox$"_s), windows.size() == 1),
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.x.property(windows[0], "WM_STATE").contains("Iconic"), 10000);
         const QString window = windows.constFirst();
         desktop.x.xdotool({u"windowactivate"_s, u"--sync"_s, window});
         QTRY_COMPARE_WITH_TIMEOUT(desktop.x.focusedWindow(), window, 10000);
@@ -173,6 +172,7 @@ private Q_SLOTS:
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         };
         QTRY_VERIFY_WITH_TIMEOUT(stored().contains("min_tray=yes"), 10000);
+        desktop.x.xdotool({u"windowactivate"_s, u"--sync"_s, window});
 
         desktop.hideAndBringBack(window);
         if (QTest::currentTestFailed())

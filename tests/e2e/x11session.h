@@ -93,6 +93,19 @@ public:
         return xprop.waitForFinished() ? xprop.readAllStandardOutput() : QByteArray();
     }
 
+    // The windows of that name that the window manager manages, shown or iconic; Qt's own unmapped
+    // helper windows carry the program's name too.
+    QStringList managedWindows(const QString &namePattern) const
+    {
+        QStringList managed;
+        for (const QString &window :
+             xdotool({QStringLiteral("search"), QStringLiteral("--name"), namePattern})) {
+            if (property(window, "WM_STATE").contains("window state"))
+                managed.append(window);
+        }
+        return managed;
+    }
+
     QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

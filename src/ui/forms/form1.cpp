@@ -503,7 +503,9 @@ void Form1::keepFocusOnShownControl()
     for (QWidget *next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
         if (next->window() == this && next->isVisible() && next->isEnabled() &&
             (next->focusPolicy() & Qt::TabFocus)) {
-            next->setFocus(Qt::TabFocusReason);
+            // A focus given for a key marks the window as driven by the keyboard, so the control
+            // draws its focus.
+            next->setFocus(Qt::ShortcutFocusReason);
             return;
         }
     }
