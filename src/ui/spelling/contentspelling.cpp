@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -34,12 +35,33 @@ ContentSpelling::ContentSpelling(QPlainTextEdit &box, SpellingMemory &memory, co
     setDocument(box.document());
 }
 
+// QSyntaxHighlighter takes its formats off the document as it goes, which reports a change: by
+// then this part of the object is gone and must hear nothing.
+ContentSpelling::~ContentSpelling()
+{
+    if (QTextDocument *checked = document())
+        disconnect(checked, nullptr, this, nullptr);
+}
+
 void ContentSpelling::setChecking(bool on)
 {
     const bool checking = on && m_memory.hasDictionary();
     if (checking == m_checking)
         return;
     m_checking = checking;
+    quietly([this] { rehighlight(); });
+}
+
+void ContentSpelling::recheck()
+{
+    quietly([this] { rehighlight(); });
+}
+
+// Underlines change no text, but QSyntaxHighlighter reports its new formats as a change of the
+// document when it is asked to highlight again, and the box would take that for an edit.
+template <typename Rehighlight> void ContentSpelling::quietly(Rehighlight rehighlight)
+{
+    const QSignalBlocker quiet(document());
     rehighlight();
 }
 
@@ -107,6 +129,6 @@ void ContentSpelling::checkVisibleBlocks()
         const qsizetype to = std::min<qsizetype>(block.length() - 1, visible.to - block.position());
         const auto *checked = static_cast<const CheckedSpan *>(block.userData());
         if (!checked || checked->from > from || checked->to < to)
-            rehighlightBlock(block);
+            quietly([this, &block] { rehighlightBlock(block); });
     }
 }

@@ -15,8 +15,11 @@ class ContentSpelling final : public QSyntaxHighlighter
 
 public:
     ContentSpelling(QPlainTextEdit &box, SpellingMemory &memory, const QTextCharFormat &misspelt);
+    ~ContentSpelling() override;
 
     void setChecking(bool on);
+    // Checks the shown text again (after a word was added to the dictionary).
+    void recheck();
 
 protected:
     void highlightBlock(const QString &text) override;
@@ -31,6 +34,7 @@ private:
     Range visibleRange();
     void scheduleVisibleCheck();
     void checkVisibleBlocks();
+    template <typename Rehighlight> void quietly(Rehighlight rehighlight);
 
     QPlainTextEdit &m_box;
     SpellingMemory &m_memory;
