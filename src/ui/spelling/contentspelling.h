@@ -26,10 +26,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Positions of the document: what the box shows, and what is checked around it.
     struct Range
     {
         int from = 0;
         int to = -1;
+        int shownFrom = 0;
+        int shownTo = -1;
     };
     Range visibleRange();
     void scheduleVisibleCheck();
