@@ -211,8 +211,8 @@ private Q_SLOTS:
         // Nothing of the note is lost: the whole subject over its lines, every line of the text.
         QStringList lines = pdfLines(job);
         lines.removeAll(u"\f"_s);
-        const qsizetype subjectStart = lines.indexOf(QRegularExpression(u"^subject: "_s));
-        const qsizetype subjectEnd = lines.indexOf(QRegularExpression(u"^note created time: "_s));
+        const qsizetype subjectStart = lines.indexOf(QRegularExpression(u"subject: .*"_s));
+        const qsizetype subjectEnd = lines.indexOf(QRegularExpression(u"note created time: .*"_s));
         QVERIFY2(subjectStart > 0 && subjectEnd > subjectStart + 1, qPrintable(lines.join(u"|"_s)));
         QCOMPARE(lines.mid(subjectStart, subjectEnd - subjectStart).join(QLatin1Char(' ')),
                  u"subject: "_s + subject.trimmed());

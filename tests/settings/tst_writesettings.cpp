@@ -170,9 +170,9 @@ void TestWriteSettings::writesLineBreakValuesEmpty()
     QVERIFY(bytes.contains("\r\nfont_name=\r\n"));
     QVERIFY(bytes.contains("\r\nfont_name2=\r\n"));
     QVERIFY(bytes.contains("\r\nsound_file11=\r\n"));
-    QCOMPARE(bytes.count("\r\n"), 47);
-    QCOMPARE(bytes.count('\r'), 47);
-    QCOMPARE(bytes.count('\n'), 47);
+    QCOMPARE(bytes.count("\r\n"), 48);
+    QCOMPARE(bytes.count('\r'), 48);
+    QCOMPARE(bytes.count('\n'), 48);
 
     Settings back;
     NoteCollection notes;

@@ -4,6 +4,7 @@
 // note checked only where it is shown, and no underline, item or box without a dictionary.
 #include "runningprogram.h"
 #include "ui/settings/settingsfilewriter.h"
+#include "ui/skin/picturebutton.h"
 #include "ui/spelling/editorspelling.h"
 
 #include <QLineEdit>

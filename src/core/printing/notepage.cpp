@@ -4,6 +4,7 @@
 #include "core/seams/printing.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace {
 
@@ -14,6 +15,19 @@ constexpr int LineMarginPixels = 251;
 // A wrapped text fits its lines unless one character is wider than a whole line; no further pass
 // can help it then.
 constexpr int MaxWrapPasses = 4;
+
+// Whether the text fits its lines: its first line from startX, the others from the left margin,
+// where the printer starts them. A value that follows its caption starts further right than the
+// lines it wraps into.
+bool fitsLines(const QString &text, double startX, double lineWidth, const TextWidth &width)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if ((i == 0 ? startX : 0) + width(lines.at(i)) > lineWidth)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -26,8 +40,8 @@ bool PrintWrapped(PrinterPage &page, const QString &text, double lineWidth)
 {
     const TextWidth width = [&page](const QString &piece) { return page.textWidth(piece); };
     QString printed = text;
-    for (int pass = 0; pass < MaxWrapPasses && !printed.isEmpty() &&
-                       page.currentX() + widestLineWidth(printed, width) > lineWidth;
+    for (int pass = 0;
+         pass < MaxWrapPasses && !printed.isEmpty() && !fitsLines(printed, page.currentX(), lineWidth, width);
          ++pass) {
         const QString wrapped = WrapForPrinter(printed, page.currentX(), lineWidth, width);
         if (wrapped == printed)

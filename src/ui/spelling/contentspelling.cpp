@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -34,12 +35,33 @@ ContentSpelling::ContentSpelling(QPlainTextEdit &box, SpellingMemory &memory, co
     setDocument(box.document());
 }
 
+// QSyntaxHighlighter takes its formats off the document as it goes, which reports a change: by
+// then this part of the object is gone and must hear nothing.
+ContentSpelling::~ContentSpelling()
+{
+    if (QTextDocument *checked = document())
+        disconnect(checked, nullptr, this, nullptr);
+}
+
 void ContentSpelling::setChecking(bool on)
 {
     const bool checking = on && m_memory.hasDictionary();
     if (checking == m_checking)
         return;
     m_checking = checking;
+    quietly([this] { rehighlight(); });
+}
+
+void ContentSpelling::recheck()
+{
+    quietly([this] { rehighlight(); });
+}
+
+// Underlines change no text, but QSyntaxHighlighter reports its new formats as a change of the
+// document when it is asked to highlight again, and the box would take that for an edit.
+template <typename Rehighlight> void ContentSpelling::quietly(Rehighlight rehighlight)
+{
+    const QSignalBlocker quiet(document());
     rehighlight();
 }
 
@@ -58,7 +80,7 @@ ContentSpelling::Range ContentSpelling::visibleRange()
     const int top = m_box.cursorForPosition(area.topLeft()).position();
     const int bottom = m_box.cursorForPosition(area.bottomRight()).position();
     const int screen = std::max(bottom - top, 1);
-    m_visible = {std::max(0, top - screen), bottom + screen};
+    m_visible = {std::max(0, top - screen), bottom + screen, top, bottom};
     m_visibleKnown = true;
     // One measure serves every block rehighlighted before control returns to the event loop.
     QTimer::singleShot(0, this, [this] { m_visibleKnown = false; });
@@ -100,13 +122,15 @@ void ContentSpelling::checkVisibleBlocks()
     if (!m_checking)
         return;
     m_visibleKnown = false;
+    // A block is checked again only when part of what is shown was left out, not for every
+    // character the text around it moves by.
     const Range visible = visibleRange();
-    for (QTextBlock block = document()->findBlock(visible.from);
-         block.isValid() && block.position() <= visible.to; block = block.next()) {
-        const qsizetype from = std::max(0, visible.from - block.position());
-        const qsizetype to = std::min<qsizetype>(block.length() - 1, visible.to - block.position());
+    for (QTextBlock block = document()->findBlock(visible.shownFrom);
+         block.isValid() && block.position() <= visible.shownTo; block = block.next()) {
+        const qsizetype from = std::max(0, visible.shownFrom - block.position());
+        const qsizetype to = std::min<qsizetype>(block.length() - 1, visible.shownTo - block.position());
         const auto *checked = static_cast<const CheckedSpan *>(block.userData());
         if (!checked || checked->from > from || checked->to < to)
-            rehighlightBlock(block);
+            quietly([this, &block] { rehighlightBlock(block); });
     }
 }

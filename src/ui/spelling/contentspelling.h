@@ -15,22 +15,29 @@ class ContentSpelling final : public QSyntaxHighlighter
 
 public:
     ContentSpelling(QPlainTextEdit &box, SpellingMemory &memory, const QTextCharFormat &misspelt);
+    ~ContentSpelling() override;
 
     void setChecking(bool on);
+    // Checks the shown text again (after a word was added to the dictionary).
+    void recheck();
 
 protected:
     void highlightBlock(const QString &text) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Positions of the document: what the box shows, and what is checked around it.
     struct Range
     {
         int from = 0;
         int to = -1;
+        int shownFrom = 0;
+        int shownTo = -1;
     };
     Range visibleRange();
     void scheduleVisibleCheck();
     void checkVisibleBlocks();
+    template <typename Rehighlight> void quietly(Rehighlight rehighlight);
 
     QPlainTextEdit &m_box;
     SpellingMemory &m_memory;

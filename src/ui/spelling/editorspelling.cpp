@@ -143,7 +143,7 @@ void EditorSpelling::runMenu(QMenu &menu, const QString &word, bool replaceable,
             m_switched(m_checking);
     } else if (chosen == add) {
         m_memory.addToPersonalWords(word);
-        m_contentSpelling->rehighlight();
+        m_contentSpelling->recheck();
         m_subjectSpelling->recheck();
     } else if (suggestions.contains(chosen)) {
         replace(chosen->data().toString());
