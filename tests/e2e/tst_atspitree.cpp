@@ -186,7 +186,7 @@ private Q_SLOTS:
             (windows = x.visibleWindows(QStringLiteral("^Quillbox$")), !windows.isEmpty()), 20000);
         const QString mainWindow = windows.constFirst();
         x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
-        for (const QString subject : {QStringLiteral("first"), QStringLiteral("second")}) {
+        for (const QString &subject : {QStringLiteral("first"), QStringLiteral("second")}) {
             x.keys({QStringLiteral("alt+a")});
             x.type(subject);
             x.keys({QStringLiteral("Return")});
