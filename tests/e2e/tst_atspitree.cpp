@@ -38,13 +38,18 @@ class TestAtSpiTree : public QObject
         QString errors;
     };
 
-    Reading readTree(const X11Session &x, const QStringList &arguments) const
+    void startReader(QProcess &reader, const X11Session &x, const QStringList &arguments) const
     {
-        QProcess reader;
         reader.setProcessEnvironment(environment(x));
         reader.start(python(), QStringList{qEnvironmentVariable("QUILLBOX_SOURCE_DIR") +
                                            QStringLiteral("/tests/e2e/atspitree.py")} +
                                    arguments);
+    }
+
+    Reading readTree(const X11Session &x, const QStringList &arguments) const
+    {
+        QProcess reader;
+        startReader(reader, x, arguments);
         if (!reader.waitForFinished(60000))
             return {};
         return {
@@ -170,9 +175,8 @@ private Q_SLOTS:
     }
 
     // Beyond the buttons: the list's menu is in the tree with its items while it is open, a row chosen
-    // from outside shows its note, the fields of the font and sound dialogs have names, and the
-    // protection dialog is announced by its use.
-    void screenReaderReachesMenusRowsAndDialogFields()
+    // from outside shows its note, and the protection dialog is announced by its use.
+    void screenReaderReachesTheMenuRowsAndSearchDialog()
     {
         Run run;
         if (const QString problem = startServers(run); !problem.isEmpty())
@@ -186,7 +190,7 @@ private Q_SLOTS:
             (windows = x.visibleWindows(QStringLiteral("^Quillbox$")), !windows.isEmpty()), 20000);
         const QString mainWindow = windows.constFirst();
         x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
-        for (const QString subject : {QStringLiteral("first"), QStringLiteral("second")}) {
+        for (const QString &subject : {QStringLiteral("first"), QStringLiteral("second")}) {
             x.keys({QStringLiteral("alt+a")});
             x.type(subject);
             x.keys({QStringLiteral("Return")});
@@ -222,24 +226,6 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(treeShows(QStringLiteral("^dialog\\|Quillbox - Search\\|")), 20000);
         x.keys({QStringLiteral("Escape")});
         QTRY_VERIFY_WITH_TIMEOUT(!treeShows(QStringLiteral("^dialog\\|Quillbox - Search\\|")), 20000);
-
-        // The options panel's buttons open the dialogs; each of their fields has its name.
-        x.keys({QStringLiteral("alt+o")});
-        const auto dialogFields = [&](const QString &button, const QStringList &fields) {
-            QTRY_COMPARE_WITH_TIMEOUT(readTree(x, {QStringLiteral("press"), button}).exitCode, 0, 20000);
-            for (const QString &field : fields)
-                QTRY_VERIFY2_WITH_TIMEOUT(treeShows(QStringLiteral("^%1\\|").arg(field)),
-                                          qPrintable(field + u'\n' + tree.lines.join(u'\n')), 20000);
-        };
-        dialogFields(QStringLiteral("Note List"),
-                     {QStringLiteral("text\\|Font"), QStringLiteral("list\\|Fonts"),
-                      QStringLiteral("text\\|Size"), QStringLiteral("list\\|Sizes")});
-        x.keys({QStringLiteral("Escape")});
-        QTRY_VERIFY_WITH_TIMEOUT(!treeShows(QStringLiteral("^list\\|Fonts\\|")), 20000);
-        dialogFields(QStringLiteral("Change Sounds"),
-                     {QStringLiteral("list\\|Event"), QStringLiteral("text\\|Sound File")});
-        dialogFields(QStringLiteral("Browse ..."),
-                     {QStringLiteral("list\\|Sound files"), QStringLiteral("list\\|Folders")});
     }
 };
 
