@@ -127,6 +127,10 @@
         <source>Closes the dialog without a change</source>
         <translation>Schließt den Dialog ohne Änderung</translation>
     </message>
+    <message>
+        <source>Quillbox Find</source>
+        <translation>Quillbox-Suche</translation>
+    </message>
 </context>
 <context>
     <name>DirectoryExposure</name>
@@ -136,10 +140,55 @@
     </message>
 </context>
 <context>
+    <name>EditorSpelling</name>
+    <message>
+        <source>No Suggestions</source>
+        <translation>Keine Vorschläge</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Check Spelling</source>
+        <translation>Rechtschreibung prüfen</translation>
+    </message>
+</context>
+<context>
     <name>FileReading</name>
     <message>
         <source>The note file is a symbolic link; Quillbox does not follow links.</source>
         <translation>Die Notizdatei ist ein symbolischer Link; Quillbox folgt keinen Links.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; Quillbox does not follow links.</source>
+        <translation>%1 ist ein symbolischer Link; Quillbox folgt keinen Links.</translation>
+    </message>
+</context>
+<context>
+    <name>FindForm</name>
+    <message>
+        <source>Find in every note:</source>
+        <translation>In allen Notizen suchen:</translation>
+    </message>
+</context>
+<context>
+    <name>FindInNotes</name>
+    <message>
+        <source>Type words to find; a note is found when its subject or text holds them all.</source>
+        <translation>Geben Sie Wörter ein; gefunden wird jede Notiz, deren Betreff oder Text sie alle enthält.</translation>
+    </message>
+    <message>
+        <source>No note holds all these words.</source>
+        <translation>Keine Notiz enthält alle diese Wörter.</translation>
+    </message>
+    <message>
+        <source>Found in one note. F3 and Shift+F3 step through the places.</source>
+        <translation>In einer Notiz gefunden. F3 und Umschalt+F3 gehen die Fundstellen durch.</translation>
+    </message>
+    <message>
+        <source>Found in %1 notes. F3 and Shift+F3 step through the places.</source>
+        <translation>In %1 Notizen gefunden. F3 und Umschalt+F3 gehen die Fundstellen durch.</translation>
     </message>
 </context>
 <context>
@@ -190,6 +239,22 @@
     <message>
         <source>Sample</source>
         <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Schriften</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <translation>Größen</translation>
     </message>
 </context>
 <context>
@@ -423,6 +488,13 @@
     </message>
 </context>
 <context>
+    <name>ListOrdering</name>
+    <message>
+        <source>Note list menu</source>
+        <translation>Menü der Notizliste</translation>
+    </message>
+</context>
+<context>
     <name>MainKeyHandler</name>
     <message>
         <source>Quillbox: Help</source>
@@ -459,6 +531,29 @@ Ein Handbuch namens quillbox.html neben der Programmdatei wird ebenfalls gefunde
     </message>
 </context>
 <context>
+    <name>NoteDrafts</name>
+    <message>
+        <source>Quillbox ended while a new note was being written.
+
+Do you want to bring back the text you typed?</source>
+        <translation>Quillbox wurde beendet, während eine neue Notiz geschrieben wurde.
+
+Möchten Sie den eingegebenen Text zurückholen?</translation>
+    </message>
+    <message>
+        <source>Quillbox ended while a note was being edited.
+
+Do you want to bring back the text you typed?</source>
+        <translation>Quillbox wurde beendet, während eine Notiz bearbeitet wurde.
+
+Möchten Sie den eingegebenen Text zurückholen?</translation>
+    </message>
+    <message>
+        <source>Quillbox</source>
+        <translation>Quillbox</translation>
+    </message>
+</context>
+<context>
     <name>NoteForm</name>
     <message>
         <source>Subject:</source>
@@ -479,6 +574,13 @@ Ein Handbuch namens quillbox.html neben der Programmdatei wird ebenfalls gefunde
     <message>
         <source>Protection:</source>
         <translation>Schutz:</translation>
+    </message>
+</context>
+<context>
+    <name>NoteListRows</name>
+    <message>
+        <source>%1 [conflict copy]</source>
+        <translation>%1 [Konfliktkopie]</translation>
     </message>
 </context>
 <context>
@@ -601,6 +703,18 @@ This note is larger than 4 MB, too large to show or edit here.  Its file is kept
 <byte value="xd"/>
 Diese Notiz ist größer als 4 MB und zu groß, um sie hier anzuzeigen oder zu bearbeiten.  Ihre Datei bleibt, wie sie ist: Sperren und Entsperren behalten sie ganz, Löschen entfernt sie ganz.</translation>
     </message>
+    <message>
+        <source>%1.nte: not a note (binary file)</source>
+        <translation>%1.nte: keine Notiz (Binärdatei)</translation>
+    </message>
+    <message>
+        <source>%1 (conflict copy)</source>
+        <translation>%1 (Konfliktkopie)</translation>
+    </message>
+    <message>
+        <source>Another program changed this note, and every note file name is taken for a copy of your text.</source>
+        <translation>Ein anderes Programm hat diese Notiz geändert, und für eine Kopie Ihres Textes ist kein Notizdateiname mehr frei.</translation>
+    </message>
 </context>
 <context>
     <name>NoteWorkflow</name>
@@ -657,6 +771,12 @@ Möchten Sie die Änderungen trotzdem verwerfen?</translation>
 %1</source>
         <translation>Die Notiz konnte nicht gelöscht werden:
 %1</translation>
+    </message>
+    <message>
+        <source>Another program changed this note since it was shown; it shows the new version now.
+Do you still want to delete it?</source>
+        <translation>Ein anderes Programm hat diese Notiz geändert, seit sie angezeigt wurde; jetzt wird die neue Fassung angezeigt.
+Möchten Sie sie trotzdem löschen?</translation>
     </message>
 </context>
 <context>
@@ -741,6 +861,45 @@ Soll dieser Hinweis weiterhin erscheinen?</translation>
 %1</source>
         <translation>Die Einstellungsdatei konnte nicht gespeichert werden:
 %1</translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area (system tray) to put the Quillbox icon in. Quillbox will minimize to the taskbar instead.</source>
+        <translation>Dieser Desktop hat keinen Infobereich (System-Tray) für das Quillbox-Symbol. Quillbox wird stattdessen in die Taskleiste minimiert.</translation>
+    </message>
+</context>
+<context>
+    <name>OutsideChanges</name>
+    <message>
+        <source>arrived: %1</source>
+        <translation>hinzugekommen: %1</translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation>geändert: %1</translation>
+    </message>
+    <message>
+        <source>removed: %1</source>
+        <translation>entfernt: %1</translation>
+    </message>
+    <message>
+        <source>Notes changed by another program (%1).</source>
+        <translation>Notizen von einem anderen Programm geändert (%1).</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Notes found in the notes folder joined the list: %1.</source>
+        <translation>Im Notizordner gefundene Notizen wurden in die Liste aufgenommen: %1.</translation>
+    </message>
+    <message>
+        <source>Another program removed this note meanwhile; your text is saved as &quot;%1&quot;.</source>
+        <translation>Ein anderes Programm hat diese Notiz inzwischen entfernt; Ihr Text ist als „%1“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>Another program changed this note meanwhile; your text is saved as &quot;%1&quot;, beside the other version.</source>
+        <translation>Ein anderes Programm hat diese Notiz inzwischen geändert; Ihr Text ist als „%1“ neben der anderen Fassung gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1122,18 @@ Um sie zu entsperren, geben Sie unten das richtige Passwort ein.  Das Passwort u
         <source>new password:</source>
         <translation>neues Passwort:</translation>
     </message>
+    <message>
+        <source>Quillbox - Search</source>
+        <translation>Quillbox - Suche</translation>
+    </message>
+    <message>
+        <source>Quillbox - Unlock</source>
+        <translation>Quillbox - Entsperren</translation>
+    </message>
+    <message>
+        <source>Quillbox - Change Password</source>
+        <translation>Quillbox - Passwort ändern</translation>
+    </message>
 </context>
 <context>
     <name>QuickHelp</name>
@@ -1170,6 +1341,14 @@ Um sie zu entsperren, geben Sie unten das richtige Passwort ein.  Das Passwort u
         <source>version 1.00.0721</source>
         <translation>Version 1.00.0721</translation>
     </message>
+    <message>
+        <source>find in every note: </source>
+        <translation>in allen Notizen suchen: </translation>
+    </message>
+    <message>
+        <source>CTRL+F</source>
+        <translation>STRG+F</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -1331,6 +1510,14 @@ Möchten Sie Quillbox trotzdem beenden?</translation>
         <source>&amp;Auto assign ...</source>
         <translation>&amp;Zuweisen ...</translation>
     </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>Klangdatei</translation>
+    </message>
 </context>
 <context>
     <name>SndForm2</name>
@@ -1349,6 +1536,26 @@ Möchten Sie Quillbox trotzdem beenden?</translation>
     <message>
         <source>Sound File:</source>
         <translation>Klangdatei:</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Klangdateien</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>Dateitypen</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Orte</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>Klangdatei</translation>
     </message>
 </context>
 <context>
@@ -1507,10 +1714,6 @@ Private Notizen für Linux</translation>
     <message>
         <source>Some notes could not be loaded:</source>
         <translation>Einige Notizen konnten nicht geladen werden:</translation>
-    </message>
-    <message>
-        <source>These notes were found in the data directory but missing from the list, and were added back at its end:</source>
-        <translation>Diese Notizen lagen im Datenverzeichnis, fehlten aber in der Liste; sie wurden an ihrem Ende wieder aufgenommen:</translation>
     </message>
 </context>
 <context>
