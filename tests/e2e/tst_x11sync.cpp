@@ -119,22 +119,22 @@ class TestX11Sync : public QObject
         type(text);
         keys({QStringLiteral("Return")});
         QStringList boxes;
-        QTest::qWaitFor(
+        const bool answered = QTest::qWaitFor(
             [&] {
                 boxes = windowsOf(side, QStringLiteral("^Quillbox: Search$"));
                 return !boxes.isEmpty() || settled(side);
             },
             10000);
-        if (boxes.isEmpty())
-            return settled(side);
+        if (!answered || boxes.isEmpty())
+            return answered;
         focus(boxes.constFirst());
         keys({QStringLiteral("Return")});
-        QTest::qWaitFor([&] { return windowsOf(side, QStringLiteral("^Quillbox: Search$")).isEmpty(); },
-                        5000);
-        focus(dialogs.constFirst());
-        keys({QStringLiteral("Escape")});
-        QTest::qWaitFor([&] { return settled(side); }, 5000);
-        return false;
+        if (QTest::qWaitFor([&] { return windowsOf(side, QStringLiteral("^Quillbox: Search$")).isEmpty(); },
+                            5000)) {
+            focus(dialogs.constFirst());
+            keys({QStringLiteral("Escape")});
+        }
+        return QTest::qWaitFor([&] { return settled(side); }, 5000) && false;
     }
 
     // Selects a note that may still be on its way from the other side.
