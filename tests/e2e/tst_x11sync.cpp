@@ -60,6 +60,7 @@ class TestX11Sync : public QObject
         PrivateSyncthing syncthing;
         QProcess *program = nullptr;
         QString window;
+        int windowCount = 0; // the program's visible windows while nothing is open over the main one
         explicit Side(const QString &name) : syncthing(name) {}
     };
 
@@ -91,8 +92,8 @@ class TestX11Sync : public QObject
                             QString::number(side.program->processId()), QStringLiteral("--name"), name});
     }
 
-    // The program's main window alone shows: no dialog or message box is open.
-    bool settled(const Side &side) { return windowsOf(side, QStringLiteral(".")).size() == 1; }
+    // No dialog or message box is open.
+    bool settled(const Side &side) { return windowsOf(side, QStringLiteral(".")).size() == side.windowCount; }
 
     bool bothInSync()
     {
@@ -201,6 +202,7 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(
                 (windows = windowsOf(*side, QStringLiteral("^Quillbox$")), !windows.isEmpty()), 30000);
             side->window = windows.constFirst();
+            side->windowCount = int(windowsOf(*side, QStringLiteral(".")).size());
         }
     }
 
