@@ -478,11 +478,13 @@ private Q_SLOTS:
         QVERIFY(store.DeleteNote(1).ok);
         QCOMPARE(store.collection().count(), 1);
 
-        // A file that cannot be deleted keeps its note, and the caller learns why.
+        // A file that cannot be deleted keeps its note, and the caller learns why. What stands there now
+        // is not what was shown, so the delete is asked for again first.
         QVERIFY(QFile::remove(fixture.path(QStringLiteral("quil0001"))));
         QVERIFY(QDir().mkdir(fixture.path(QStringLiteral("quil0001"))));
         fixture.writeRaw(QStringLiteral("quil0001.nte/x"), "inside");
-        const DeleteResult refused = store.DeleteNote(1);
+        QVERIFY(store.DeleteNote(1).changed);
+        const DeleteResult refused = store.DeleteNote(1, true);
         QVERIFY(!refused.ok);
         QVERIFY(!refused.error.isEmpty());
         QCOMPARE(store.collection().count(), 1);

@@ -570,7 +570,7 @@ private Q_SLOTS:
         NoteStore &store = run().program->store();
         QVERIFY(store.Lock(1, u"pw"_s, u"secret content"_s).ok);
         int dialogs = 0;
-        workflow().setHooks({[&dialogs] { ++dialogs; }, {}, {}, {}, {}, {}});
+        workflow().setHooks({[&dialogs] { ++dialogs; }, {}, {}, {}, {}, {}, {}});
         const Form1Controls &c = run().c();
         select(0);
         store.setNoteUnlocked(true);
@@ -590,7 +590,7 @@ private Q_SLOTS:
         QVERIFY(store.Lock(1, u"pw"_s, u"secret content"_s).ok);
         run().program->settings().auto_lock = true;
         int dialogs = 0;
-        workflow().setHooks({[&dialogs] { ++dialogs; }, {}, {}, {}, {}, {}});
+        workflow().setHooks({[&dialogs] { ++dialogs; }, {}, {}, {}, {}, {}, {}});
         const Form1Controls &c = run().c();
         const QPoint onRow = c.List1->visualItemRect(c.List1->item(0)).center();
         QTest::mouseClick(c.List1->viewport(), Qt::LeftButton, {}, onRow);

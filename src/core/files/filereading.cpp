@@ -70,7 +70,7 @@ FileRead readFrom(const QString &path, bool (*enough)(const QByteArray &))
                 bytes.resize(before);
                 continue;
             }
-            return {false, {}, systemError(errno), {}};
+            return {false, {}, systemError(errno), stamp};
         }
         bytes.resize(before + got);
         if (got == 0 || (enough && enough(bytes)))

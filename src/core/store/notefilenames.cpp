@@ -73,6 +73,13 @@ bool isNoteFileBaseName(QStringView fileBaseName)
     return isOwnNoteFileBaseName(fileBaseName) || isConflictCopyName(fileBaseName);
 }
 
+bool isGivenNoteFileBaseName(QStringView fileBaseName)
+{
+    return isNoteFileBaseName(fileBaseName) &&
+           std::all_of(fileBaseName.cbegin() + 4, fileBaseName.cbegin() + OwnNameLength,
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
 std::optional<QString> noteFileBaseNameOf(QStringView fileName)
 {
     if (!fileName.endsWith(Extension))

@@ -24,5 +24,9 @@ bool isConflictCopyName(QStringView fileBaseName);
 // Either of the two: a name the store lists and reads.
 bool isNoteFileBaseName(QStringView fileBaseName);
 
+// "quil" and four digits, the names this program gives its notes, or a conflict copy of such a note:
+// the names of note files that join the list without a settings line.
+bool isGivenNoteFileBaseName(QStringView fileBaseName);
+
 // The file base name of a note file's name (with its ".nte"), or nothing when fileName is no note file.
 std::optional<QString> noteFileBaseNameOf(QStringView fileName);

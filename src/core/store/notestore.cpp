@@ -153,7 +153,7 @@ LoadOutcome NoteStore::LoadNotes(const NoteDirectoryListing &listing)
     for (const QString &name : listing.fileBaseNames) {
         if (m_notes.isFull())
             break;
-        if (known.contains(name))
+        if (known.contains(name) || !isGivenNoteFileBaseName(name))
             continue;
         NoteRecord record;
         record.fileBaseName = name;
@@ -199,7 +199,7 @@ DirectoryChanges NoteStore::syncWithDirectory(const QString &kept)
     for (const QString &name : listing.fileBaseNames) {
         if (m_notes.isFull())
             break;
-        if (known.contains(name))
+        if (known.contains(name) || !isGivenNoteFileBaseName(name))
             continue;
         if (const auto ignored = m_notNotes.constFind(name);
             ignored != m_notNotes.cend() && *ignored == fileStampOf(pathOf(name)))
@@ -264,6 +264,9 @@ bool NoteStore::unchangedSinceSeen(int n) const
 
 WriteResult NoteStore::replaceNoteFile(int n, const QString &content)
 {
+    // A link in the note's place is refused as such, never taken for a change.
+    if (isSymbolicLink(noteFilePath(n)))
+        return {false, symbolicLinkRefusal()};
     return unchangedSinceSeen(n) ? WriteNoteFile(n, content) : saveConflictCopy(n, content);
 }
 
