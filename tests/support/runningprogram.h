@@ -25,7 +25,7 @@
 struct RunningProgramParts
 {
     bool trayAvailable = true;
-    QList<MessageAnswer> boxAnswers;
+    QList<MessageAnswer> boxAnswers = {};
     Printing *printing = nullptr;
     SoundPlayer *soundPlayer = nullptr;
 };

@@ -100,7 +100,7 @@ void OptionsPanel::boxClicked(OptionBox box)
 void OptionsPanel::tellNoTray()
 {
     m_noTrayTold = true;
-    m_parts.messageBoxes.ask({OptionsTitle,
+    m_parts.messageBoxes.ask({optionsTitle(),
                               tr("This desktop has no notification area (system tray) to put the Quillbox "
                                  "icon in. Quillbox will minimize to the taskbar instead."),
                               MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});

@@ -549,7 +549,7 @@ void NoteWorkflow::deleteNote()
     if (deleted.changed) {
         // The user confirmed the version shown; the one there now is shown and confirmed again.
         m_contentBox.showNote(m_store.ReadNoteText(row + 1));
-        if (m_messageBoxes.ask({DeletingTitle,
+        if (m_messageBoxes.ask({deletingTitle(),
                                 tr("Another program changed this note since it was shown; it shows the new "
                                    "version now.\nDo you still want to delete it?"),
                                 MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No}) !=
