@@ -494,6 +494,8 @@ void TestApplySettings::refusesLinkedSettingsFile()
         QCOMPARE(elsewhere.read(QStringLiteral("outside.ini")), original);
         QCOMPARE(QFile::permissions(target), shared | QFileDevice::ReadUser | QFileDevice::WriteUser);
     }
+}
+
 // A newer version's keys and sections, read by this one and written back: nothing is lost, each
 // stays in its section, and a second section of a name, which no version reads, is dropped.
 void TestApplySettings::linesOfOtherVersionsSurviveAWrite()

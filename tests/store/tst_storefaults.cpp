@@ -4,6 +4,7 @@
 
 #include "core/settings/applysettings.h"
 #include "core/settings/writesettings.h"
+#include "core/store/notedirectory.h"
 
 #include <QFileInfo>
 #include <QProcess>
