@@ -831,7 +831,7 @@ Möchten Sie sie trotzdem löschen?</translation>
     </message>
     <message>
         <source>C&amp;hange Sounds</source>
-        <translation>Klänge wec&amp;hseln</translation>
+        <translation>Klänge wä&amp;hlen</translation>
     </message>
     <message>
         <source>&amp;reset all...</source>
