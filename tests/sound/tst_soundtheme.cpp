@@ -3,6 +3,7 @@
 #include "core/sound/soundbrowsing.h"
 #include "core/sound/soundtable.h"
 #include "core/sound/soundtheme.h"
+#include "filewriting.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,14 +19,6 @@ const QByteArray WavHead = QByteArray("RIFF\x24\x00\x00\x00WAVEfmt ", 16) + QByt
 const QByteArray VorbisHead =
     QByteArray("OggS\x00\x02", 6) + QByteArray(22, '\0') + QByteArray("\x01vorbis", 7);
 const QByteArray OpusHead = QByteArray("OggS\x00\x02", 6) + QByteArray(22, '\0') + QByteArray("OpusHead");
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "core/spelling/spellingmemory.h"
 #include "core/spelling/wordspans.h"
 #include "fakeservices.h"
+#include "filewriting.h"
 #include "services/hunspellchecker.h"
 
 #include <QDir>
@@ -26,14 +27,6 @@ QStringList wordsOf(const QString &text, qsizetype from = 0, qsizetype to = -1)
     for (const WordSpan &word : checkableWords(text, from, to < 0 ? text.size() : to))
         words.append(text.mid(word.start, word.length));
     return words;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace
