@@ -87,9 +87,8 @@ QWidget *DialogMessageBoxes::ownerWindow() const
         return dialog;
     if (QWidget *active = QApplication::activeWindow())
         return active;
-    if (m_lastOwner && m_lastOwner->isVisible())
-        return m_lastOwner.data();
-    return nullptr;
+    QWidget *last = m_lastOwner.data();
+    return last && last->isVisible() ? last : nullptr;
 }
 
 MessageAnswer DialogMessageBoxes::ask(const MessageBoxRequest &request)

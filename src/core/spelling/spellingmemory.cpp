@@ -16,8 +16,9 @@ bool SpellingMemory::hasDictionary() const
 
 bool SpellingMemory::isCorrect(const QString &word)
 {
-    if (const auto known = m_verdicts.constFind(word); known != m_verdicts.constEnd())
-        return *known;
+    // value() rather than an iterator: GCC's optimiser takes the iterator's node for a possible null.
+    if (m_verdicts.contains(word))
+        return m_verdicts.value(word);
     if (m_verdicts.size() >= MaxVerdicts)
         m_verdicts.clear();
     const bool correct = m_checker.isCorrect(word);
