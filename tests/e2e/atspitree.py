@@ -5,6 +5,7 @@
   atspitree.py press NAME    runs the "press" action of the push button named NAME
   atspitree.py act ROLE NAME runs the first action of the element of that role and name (a list row)
   atspitree.py text NAME     prints the text of the text box named NAME
+  atspitree.py focus         prints the element with the keyboard focus: role, name, "showing"
 Exit status 3: the program is not (yet) on the accessibility bus.
 """
 import sys
@@ -49,6 +50,13 @@ def main():
             if element.getRoleName() == sys.argv[2] and element.name == sys.argv[3] and actions_of(element):
                 return 0 if element.queryAction().doAction(0) else 1
         return 2
+    if sys.argv[1] == "focus":
+        for _, element in walk(application, 0):
+            states = element.getState()
+            if states.contains(pyatspi.STATE_FOCUSED):
+                showing = "showing" if states.contains(pyatspi.STATE_SHOWING) else ""
+                print(f"{element.getRoleName()}|{element.name}|{showing}")
+        return 0
     if sys.argv[1] == "text":
         for _, element in walk(application, 0):
             if element.getRole() == pyatspi.ROLE_TEXT and element.name == sys.argv[2]:

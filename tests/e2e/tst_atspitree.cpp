@@ -1,12 +1,15 @@
 // The real program read from outside through AT-SPI, as the Orca screen reader reads it, on a private
 // X server and a private session bus: its window, its buttons with their "press" action, its text
-// boxes and the date strip all have roles and names, and a press from outside runs the button.
+// boxes, the date strip and the fields of the dialogs all have roles and names, a press from outside
+// runs the button, and the keyboard focus is always on a control that is shown.
 #include "x11session.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 class TestAtSpiTree : public QObject
 {
@@ -226,6 +229,94 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(treeShows(QStringLiteral("^dialog\\|Quillbox - Search\\|")), 20000);
         x.keys({QStringLiteral("Escape")});
         QTRY_VERIFY_WITH_TIMEOUT(!treeShows(QStringLiteral("^dialog\\|Quillbox - Search\\|")), 20000);
+    }
+
+    // The fields of the dialogs the options open are named for a screen reader: each dialog is
+    // opened by its key, as a user opens it, and read while it is on screen.
+    void screenReaderNamesTheDialogFields()
+    {
+        Run run;
+        if (const QString problem = startServers(run); !problem.isEmpty())
+            QSKIP(qPrintable(problem));
+        const X11Session &x = run.x;
+        {
+            QFile settings(run.dir.filePath(QStringLiteral("quillbox.ini")));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("[Options]\r\nani_on=no\r\nsound_on=yes\r\n");
+        }
+        startProgram(run);
+        QStringList windows;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (windows = x.visibleWindows(QStringLiteral("^Quillbox$")), !windows.isEmpty()), 20000);
+        x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.constFirst()});
+        Reading tree;
+        const auto showsFields = [&](const QStringList &names) {
+            tree = readTree(x, {QStringLiteral("dump")});
+            const QStringList shown = elements(tree.lines);
+            return std::all_of(names.cbegin(), names.cend(), [&shown](const QString &name) {
+                return !shown
+                            .filter(QRegularExpression(
+                                QStringLiteral("^(text|list|combo box)\\|%1\\|.*\\|showing$")
+                                    .arg(QRegularExpression::escape(name))))
+                            .isEmpty();
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!readTree(x, {QStringLiteral("focus")}).lines.isEmpty(), 30000);
+        x.keys({QStringLiteral("alt+o")});
+        QTest::qWait(500); // the panel's steps run at once without the motions, but after the key
+
+        // "Note &List" opens the font dialog and closes with Esc; "C&hange Sounds" opens the sound
+        // dialog, whose "&Browse ..." opens the sound folder dialog over it.
+        x.keys({QStringLiteral("alt+l")});
+        QTRY_VERIFY2_WITH_TIMEOUT(showsFields({QStringLiteral("Font"), QStringLiteral("Fonts"),
+                                               QStringLiteral("Size"), QStringLiteral("Sizes")}),
+                                  qPrintable(tree.lines.join(u'\n')), 20000);
+        x.keys({QStringLiteral("Escape")});
+        QTRY_VERIFY_WITH_TIMEOUT(!showsFields({QStringLiteral("Fonts")}), 20000);
+        x.keys({QStringLiteral("alt+h")});
+        QTRY_VERIFY2_WITH_TIMEOUT(showsFields({QStringLiteral("Event"), QStringLiteral("Sound File")}),
+                                  qPrintable(tree.lines.join(u'\n')), 20000);
+        x.keys({QStringLiteral("alt+b")});
+        QTRY_VERIFY2_WITH_TIMEOUT(showsFields({QStringLiteral("Sound files"), QStringLiteral("Folders")}),
+                                  qPrintable(tree.lines.join(u'\n')), 20000);
+    }
+
+    // The keyboard focus sits on a shown control when the options panel covers the note list that
+    // had it, and again when Esc closes the panel over the control that had it there.
+    void theFocusLeavesWhatAPanelHides()
+    {
+        Run run;
+        if (const QString problem = startServers(run); !problem.isEmpty())
+            QSKIP(qPrintable(problem));
+        const X11Session &x = run.x;
+        QVERIFY(X11Session::writeMotionlessSettings(run.dir.filePath(QStringLiteral("quillbox.ini"))));
+        startProgram(run);
+        QStringList windows;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (windows = x.visibleWindows(QStringLiteral("^Quillbox$")), !windows.isEmpty()), 20000);
+        x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.constFirst()});
+        const auto focus = [&] { return readTree(x, {QStringLiteral("focus")}).lines; };
+        const auto randomDigitsShown = [&] {
+            return !elements(readTree(x, {QStringLiteral("dump")}).lines)
+                        .filter(QRegularExpression(QStringLiteral("\\|Random digits\\|.*\\|showing$")))
+                        .isEmpty();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(focus().value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("list"),
+                                  30000);
+
+        x.keys({QStringLiteral("alt+o")});
+        QTRY_VERIFY_WITH_TIMEOUT(randomDigitsShown(), 20000);
+        QStringList focused;
+        QTRY_VERIFY2_WITH_TIMEOUT((focused = focus(), focused.size() == 1 && focused.constFirst().endsWith(
+                                                                                 QLatin1String("|showing"))),
+                                  qPrintable(focused.join(u'\n')), 10000);
+
+        // The control the panel gave the focus to is hidden with it.
+        x.keys({QStringLiteral("Escape")});
+        QTRY_VERIFY_WITH_TIMEOUT(!randomDigitsShown(), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT((focused = focus(), focused.size() == 1 && focused.constFirst().endsWith(
+                                                                                 QLatin1String("|showing"))),
+                                  qPrintable(focused.join(u'\n')), 10000);
     }
 };
 

@@ -1,7 +1,8 @@
 // The real program in a real tray: an XEmbed tray host (trayer) beside a window manager on a private
 // X server. The icon appears, the window stays off the taskbar however often it comes back, one
 // press on the icon shows and focuses the window whatever state it was in, a double click hides it
-// again, and the keyboard comes back to the window after every message box.
+// again, the keyboard comes back to the window after every message box, and a window started
+// minimized in the full-screen layout stays minimized until it is called back.
 #include "core/settings/settings.h"
 #include "core/settings/writesettings.h"
 #include "core/store/notecollection.h"
@@ -102,6 +103,23 @@ class TestX11Tray : public QObject
             return x.property(window, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR");
         }
 
+        // The window's size, as "WIDTHxHEIGHT", and the screen's in the same form.
+        QString windowSize(const QString &window) const
+        {
+            QString width, height;
+            for (const QString &line : x.xdotool({u"getwindowgeometry"_s, u"--shell"_s, window})) {
+                if (line.startsWith(u"WIDTH="_s))
+                    width = line.section(QLatin1Char('='), 1);
+                else if (line.startsWith(u"HEIGHT="_s))
+                    height = line.section(QLatin1Char('='), 1);
+            }
+            return width + u"x"_s + height;
+        }
+        QString screenSize() const
+        {
+            return x.xdotool({u"getdisplaygeometry"_s}).value(0).replace(QLatin1Char(' '), QLatin1Char('x'));
+        }
+
         void keys(const QStringList &names)
         {
             x.xdotool(QStringList{u"key"_s, u"--delay"_s, u"60"_s} + names);
@@ -179,6 +197,54 @@ private Q_SLOTS:
             return;
         QVERIFY(!desktop.x.property(window, "_NET_WM_STATE").contains("_NET_WM_STATE_HIDDEN"));
         QVERIFY(desktop.offTaskbar(window));
+    }
+
+    // "Minimized when Started" holds in the full-screen layout as in the normal one: the window starts
+    // iconic, or only as the tray icon, and comes back filling the screen.
+    void theFullScreenLayoutStartsMinimized_data()
+    {
+        QTest::addColumn<bool>("toTray");
+        QTest::newRow("taskbar") << false;
+        QTest::newRow("tray") << true;
+    }
+    void theFullScreenLayoutStartsMinimized()
+    {
+        QFETCH(const bool, toTray);
+        TrayDesktop desktop;
+        if (!desktop.problem.isEmpty())
+            QSKIP(qPrintable(desktop.problem));
+        QTemporaryDir dir;
+        Settings settings;
+        settings.ani_on = false;
+        settings.full_screen = true;
+        settings.min_start = true;
+        settings.min_tray = toTray;
+        QVERIFY(writeSettings(dir, settings));
+        desktop.x.startProgram({u"--dir"_s, dir.path()});
+        QString window;
+        if (toTray) {
+            // The window exists but is never shown; a press on the icon shows it once the icon is in.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !desktop.x.xdotool({u"search"_s, u"--name"_s, u"^Quillbox$"_s}).isEmpty(), 20000);
+            QTest::qWait(1500);
+            QVERIFY(desktop.quillboxWindows().isEmpty());
+            for (QDeadlineTimer deadline(20000); window.isEmpty() && !deadline.hasExpired();
+                 QTest::qWait(500)) {
+                desktop.clickIcon();
+                window = desktop.quillboxWindows().value(0);
+            }
+            QVERIFY(!window.isEmpty());
+        } else {
+            QStringList windows;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (windows = desktop.x.managedWindows(u"^Quillbox$"_s), windows.size() == 1), 20000);
+            window = windows.constFirst();
+            QTRY_VERIFY2_WITH_TIMEOUT(desktop.x.property(window, "WM_STATE").contains("Iconic"),
+                                      desktop.x.property(window, "WM_STATE").constData(), 10000);
+            desktop.x.xdotool({u"windowactivate"_s, u"--sync"_s, window});
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.x.focusedWindow(), window, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.windowSize(window), desktop.screenSize(), 10000);
     }
 
     // Printing asks first and then tells it failed (there is no printer here): two boxes in a row.

@@ -7,6 +7,7 @@
 #include "ui/sound/eventsounds.h"
 
 #include <QEvent>
+#include <QWindow>
 
 namespace {
 
@@ -100,6 +101,13 @@ void MinimizeAndTray::showAtStart(bool minStart)
     }
     if (m_settings.min_tray && trayIconShown())
         return;
+    // On X11 setting a native window's geometry puts it back into the normal state, and the show
+    // sets it where the widget's geometry differs: the full-screen layout sizes the window while it
+    // is hidden, which the native window does not follow. The show then mapped the window normal,
+    // although minimized was asked for; so the native window takes the geometry before the show.
+    m_form.create();
+    if (QWindow *native = m_form.windowHandle())
+        native->setGeometry(m_form.geometry());
     m_form.setAttribute(Qt::WA_ShowWithoutActivating, true);
     m_form.showMinimized();
     m_form.setAttribute(Qt::WA_ShowWithoutActivating, false);
