@@ -105,7 +105,7 @@ void MinimizeAndTray::showAtStart(bool minStart)
     // sets it where the widget's geometry differs: the full-screen layout sizes the window while it
     // is hidden, which the native window does not follow. The show then mapped the window normal,
     // although minimized was asked for; so the native window takes the geometry before the show.
-    m_form.create();
+    m_form.winId(); // makes the native window, the one the show would make
     if (QWindow *native = m_form.windowHandle())
         native->setGeometry(m_form.geometry());
     m_form.setAttribute(Qt::WA_ShowWithoutActivating, true);
