@@ -8,6 +8,7 @@
 #include "core/store/notecollection.h"
 #include "x11session.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +102,21 @@ class TestX11Tray : public QObject
         bool offTaskbar(const QString &window) const
         {
             return x.property(window, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR");
+        }
+
+        // Whether an icon is embedded: the host's panel holds one window of its own before any.
+        bool hostHoldsAnIcon() const
+        {
+            QProcess xwininfo;
+            xwininfo.setProcessEnvironment(x.environment());
+            xwininfo.start(u"xwininfo"_s, {u"-children"_s, u"-id"_s, hostWindow});
+            if (!xwininfo.waitForFinished())
+                return false;
+            static const QRegularExpression children(u"^\\s*(\\d+) child"_s,
+                                                     QRegularExpression::MultilineOption);
+            return children.match(QString::fromLocal8Bit(xwininfo.readAllStandardOutput()))
+                       .captured(1)
+                       .toInt() > 1;
         }
 
         // The window's size, as "WIDTHxHEIGHT", and the screen's in the same form.
@@ -223,10 +239,8 @@ private Q_SLOTS:
         desktop.x.startProgram({u"--dir"_s, dir.path()});
         QString window;
         if (toTray) {
-            // The window exists but is never shown; a press on the icon shows it once the icon is in.
-            QTRY_VERIFY_WITH_TIMEOUT(
-                !desktop.x.xdotool({u"search"_s, u"--name"_s, u"^Quillbox$"_s}).isEmpty(), 20000);
-            QTest::qWait(1500);
+            // The window is never shown; a press on the icon shows it once the host holds the icon.
+            QTRY_VERIFY_WITH_TIMEOUT(desktop.hostHoldsAnIcon(), 20000);
             QVERIFY(desktop.quillboxWindows().isEmpty());
             for (QDeadlineTimer deadline(20000); window.isEmpty() && !deadline.hasExpired();
                  QTest::qWait(500)) {
