@@ -9,11 +9,13 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSet>
 
 namespace {
 
 constexpr int SyncTimeoutMs = 90000;
+constexpr int ShownWithinMs = 2000;
 
 // The files that make the notes, by name, with their bytes.
 QMap<QString, QByteArray> notesIn(const QString &folder)
@@ -101,9 +103,14 @@ class TestX11Sync : public QObject
                notesIn(m_a->syncthing.folder()) == notesIn(m_b->syncthing.folder());
     }
 
+    // Both folders hold the same files, and each program has had the time it is allowed to show what
+    // arrived (an edit started before that would rightly end in a conflict copy).
     bool waitForSync()
     {
-        return QTest::qWaitFor([this] { return bothInSync(); }, SyncTimeoutMs);
+        if (!QTest::qWaitFor([this] { return bothInSync(); }, SyncTimeoutMs))
+            return false;
+        QTest::qWait(ShownWithinMs);
+        return true;
     }
 
     // Selects the first note whose subject holds text, through the subject search (F3), which starts
@@ -232,6 +239,7 @@ private Q_SLOTS:
 
         // Both edit Alpha while apart: the side that dials stops meeting the other.
         m_a->syncthing.pause();
+        auto meetAgain = qScopeGuard([this] { m_a->syncthing.resume(); });
         QVERIFY2(selectSoon(*m_a, QStringLiteral("Alpha")), "Alpha");
         appendToSelected(*m_a, QStringLiteral(" +A"));
         QVERIFY2(selectSoon(*m_b, QStringLiteral("Alpha")), "Alpha");
@@ -239,6 +247,7 @@ private Q_SLOTS:
         QVERIFY(noteSoonHolds(*m_a, "and b +A"));
         QVERIFY(noteSoonHolds(*m_b, "and b +B"));
         m_a->syncthing.resume();
+        meetAgain.dismiss();
         QVERIFY(waitForSync());
         const QMap<QString, QByteArray> notes = notesIn(m_a->syncthing.folder());
         QVERIFY(anyNoteHolds(notes, "and b +A"));
