@@ -3,7 +3,7 @@
 #include "core/datetexts/stamptext.h"
 #include "privatecups.h"
 #include "runningprogram.h"
-#include "services/defaultprinting.h"
+#include "services/plugins/defaultprinting.h"
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
