@@ -915,6 +915,10 @@ Soll dieser Hinweis weiterhin erscheinen?</translation>
         <source>%1 was not found in %2.</source>
         <translation>%1 wurde in %2 nicht gefunden.</translation>
     </message>
+    <message>
+        <source>%1 does not hold %2.</source>
+        <translation>%1 enthält %2 nicht.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

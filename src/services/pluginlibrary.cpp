@@ -26,7 +26,10 @@ QFunctionPointer resolvePluginEntry(const QStringList &directories, const QStrin
         QLibrary library(path);
         if (const QFunctionPointer function = library.resolve(entry))
             return function;
-        *error = library.errorString();
+        // A library that loads but lacks the entry point is another library of the same name.
+        *error = library.isLoaded() ? QCoreApplication::translate("Plugins", "%1 does not hold %2.")
+                                          .arg(path, QLatin1String(entry))
+                                    : library.errorString();
         return nullptr;
     }
     *error = QCoreApplication::translate("Plugins", "%1 was not found in %2.")
