@@ -1,7 +1,7 @@
 // How long a sound request holds up the user-interface thread when no sound server is there: every
 // command plays its event first, so this cost lands on every click of a machine without sound.
 
-#include "services/canberrasoundplayer.h"
+#include "services/plugins/canberrasoundplayer.h"
 
 #include <QFile>
 #include <QTemporaryDir>

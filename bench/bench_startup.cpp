@@ -6,9 +6,11 @@
 //
 // BM_LoadToFirstPaint: in this process, from building the skin, the splash and the program through
 // the load step to the main window's first paint event.
-// BM_ProcessStartToFirstPaint (X server only): the real program as a process, from its start until
-// the first drawing into its main window reaches the X server, as the server's DAMAGE extension
-// reports it: dynamic linking, Qt's start, the connection to the server, the load and the paint.
+// BM_ProcessStartToFirstPaint (X server only): the real program as a process with 400 notes, from its
+// start until the first drawing into its main window reaches the X server, as the server's DAMAGE
+// extension reports it: dynamic linking, Qt's start, the connection to the server, the load and the
+// paint. Beside it, in turns, its floor: the bare window (bare_window) started the same way. Both
+// report their peak memory (VmHWM) and the shared libraries mapped at the first paint.
 #include "app/program.h"
 #include "services/productionservices.h"
 #include "ui/forms/form1.h"
@@ -16,6 +18,8 @@
 #include "ui/skin/skin.h"
 
 #include "benchnotes.h"
+#include "floor.h"
+#include "generatednotes.h"
 #include "privatexserver.h"
 
 #include <QApplication>
@@ -24,7 +28,9 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -36,10 +42,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -85,7 +93,7 @@ void BM_LoadToFirstPaint(benchmark::State &state)
 BENCHMARK(BM_LoadToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A second connection to the X server that sees every top-level window made and every drawing into
-// one, so the first drawing into a window named "Quillbox" (the main window) can be timed.
+// one, so the first drawing into a window of a given title (the main window: "Quillbox") can be timed.
 class DrawingWatch
 {
 public:
@@ -122,8 +130,8 @@ public:
             free(event);
     }
 
-    // Waits until something is drawn into the main window; false on timeout.
-    bool waitForMainWindowDrawing(QDeadlineTimer deadline)
+    // Waits until something is drawn into a window of the given title; false on timeout.
+    bool waitForWindowDrawing(const std::string &title, QDeadlineTimer deadline)
     {
         pollfd wait{xcb_get_file_descriptor(m_connection), POLLIN, 0};
         while (!deadline.hasExpired()) {
@@ -142,7 +150,7 @@ public:
                 xcb_flush(m_connection);
             } else if (type == m_damageEvent) {
                 const auto *damaged = reinterpret_cast<xcb_damage_notify_event_t *>(event);
-                if (windowName(damaged->drawable) == "Quillbox")
+                if (windowName(damaged->drawable) == title)
                     return true;
             }
         }
@@ -177,6 +185,78 @@ private:
     bool m_ready = false;
 };
 
+// What one start of a program cost, read from outside it.
+struct StartFigures
+{
+    double seconds = 0;       // from the process start to the first drawing into its window
+    double peakMegabytes = 0; // VmHWM once it has settled after that drawing
+    int libraries = 0;        // shared libraries mapped at the first drawing
+};
+
+// The shared libraries a process has mapped, each file counted once.
+int mappedLibraries(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return 0;
+    QSet<QByteArray> files;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype path = line.indexOf('/');
+        if (path >= 0 && line.indexOf(".so", path) >= 0)
+            files.insert(line.mid(path));
+    }
+    return int(files.size());
+}
+
+// The peak resident memory of a process (VmHWM) in megabytes (10^6 bytes).
+double peakMegabytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024 / 1e6;
+    }
+    return 0;
+}
+
+// Starts a program, times it to the first drawing into its window of the given title, and ends it as
+// a logout would (the program then stores its settings and lets the directory go).
+std::optional<StartFigures> startOnce(DrawingWatch &watch, const QString &program,
+                                      const QStringList &arguments, const QProcessEnvironment &environment,
+                                      const std::string &title)
+{
+    watch.discardEvents();
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    if (!watch.waitForWindowDrawing(title, QDeadlineTimer(60000)))
+        return std::nullopt;
+    StartFigures figures;
+    figures.seconds = double(clock.nsecsElapsed()) / 1e9;
+    figures.libraries = mappedLibraries(process.processId());
+    // Whatever it still does after the first paint (the rest of the window, the tray) counts too.
+    QThread::msleep(1000);
+    figures.peakMegabytes = peakMegabytes(process.processId());
+    ::kill(pid_t(process.processId()), SIGTERM);
+    process.waitForFinished(60000);
+    return figures;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The program with 400 generated notes beside its floor, the bare window (bare_window), started in
+// turns in the same run: time to the first drawing and peak memory, medians of the runs, each with its
+// ratio to the floor's. The program's cache of drawn pictures lives in a directory of its own,
+// filled by one start before the runs, as any start after the first finds it.
 void BM_ProcessStartToFirstPaint(benchmark::State &state)
 {
     const QByteArray display = qgetenv("DISPLAY");
@@ -190,26 +270,48 @@ void BM_ProcessStartToFirstPaint(benchmark::State &state)
         return;
     }
     QTemporaryDir dir;
-    makeNotes(dir.path());
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/quillbox");
+    QTemporaryDir home;
+    makeGeneratedNotes(dir.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    const QString binaries = QCoreApplication::applicationDirPath();
+    const QString program = binaries + QStringLiteral("/../src/quillbox");
+    const QStringList arguments{QStringLiteral("--dir"), dir.path()};
+    const QString bare = binaries + QStringLiteral("/bare_window");
+    if (!startOnce(watch, program, arguments, environment, "Quillbox")) {
+        state.SkipWithError("the main window was never drawn");
+        return;
+    }
+    std::vector<double> seconds, floorSeconds, peak, floorPeak;
+    int libraries = 0;
+    int floorLibraries = 0;
     for (auto _ : state) {
-        watch.discardEvents();
-        QProcess process;
-        QElapsedTimer clock;
-        clock.start();
-        process.start(program, {QStringLiteral("--dir"), dir.path()});
-        if (!watch.waitForMainWindowDrawing(QDeadlineTimer(60000))) {
-            state.SkipWithError("the main window was never drawn");
+        const auto floor = startOnce(watch, bare, {}, environment, "Bare window");
+        const auto measured = startOnce(watch, program, arguments, environment, "Quillbox");
+        if (!floor || !measured) {
+            state.SkipWithError("a window was never drawn");
             return;
         }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        // Ended as a logout would end it; it stores its settings and lets the directory go.
-        ::kill(pid_t(process.processId()), SIGTERM);
-        process.waitForFinished(60000);
+        state.SetIterationTime(measured->seconds);
+        seconds.push_back(measured->seconds);
+        floorSeconds.push_back(floor->seconds);
+        peak.push_back(measured->peakMegabytes);
+        floorPeak.push_back(floor->peakMegabytes);
+        libraries = measured->libraries;
+        floorLibraries = floor->libraries;
     }
-    state.SetLabel(platformLabel().toStdString());
+    state.counters["median_ms"] = median(seconds) * 1e3;
+    reportAgainstFloor(state, median(seconds), median(floorSeconds));
+    state.counters["peak_MB"] = median(peak);
+    state.counters["floor_peak_MB"] = median(floorPeak);
+    state.counters["x_floor_peak"] = median(peak) / median(floorPeak);
+    state.counters["libraries"] = libraries;
+    state.counters["floor_libraries"] = floorLibraries;
+    state.SetLabel(platformLabel().toStdString() +
+                   ", floor: bare window; goals x_floor <= 1.5, x_floor_peak <= 1.3");
 }
-BENCHMARK(BM_ProcessStartToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+BENCHMARK(BM_ProcessStartToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 } // namespace
 

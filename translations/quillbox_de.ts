@@ -910,6 +910,17 @@ Soll dieser Hinweis weiterhin erscheinen?</translation>
     </message>
 </context>
 <context>
+    <name>Plugins</name>
+    <message>
+        <source>%1 was not found in %2.</source>
+        <translation>%1 wurde in %2 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold %2.</source>
+        <translation>%1 enthält %2 nicht.</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Quillbox note</source>
@@ -950,6 +961,10 @@ Soll dieser Hinweis weiterhin erscheinen?</translation>
     <message>
         <source>There is no default printer: set one up in the desktop&apos;s printer settings.</source>
         <translation>Es gibt keinen Standarddrucker: Richten Sie einen in den Druckereinstellungen des Systems ein.</translation>
+    </message>
+    <message>
+        <source>Printing support could not be loaded: %1</source>
+        <translation>Die Druckunterstützung konnte nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,10 @@ int runQuillbox(QApplication &app, const CommandLine &commandLine)
         return 1;
     }
 
-    const Skin skin(app.primaryScreen() ? app.primaryScreen()->devicePixelRatio() : 1.0);
+    // The skin's pictures, once drawn, are kept in the user's cache for the next start.
+    const QString cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const Skin skin(app.primaryScreen() ? app.primaryScreen()->devicePixelRatio() : 1.0,
+                    cacheHome.isEmpty() ? QString() : cacheHome + QStringLiteral("/quillbox"));
     const ScreenRatioFollower sharpOnEveryScreen(skin);
     installAccessibleInterfaces();
     QApplication::setWindowIcon(skin.programIcon());

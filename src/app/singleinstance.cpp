@@ -4,13 +4,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QSysInfo>
 
 #include <cerrno>
 #include <cstring>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -55,11 +57,32 @@ bool heldByLiveCopy(const QLockFile &lock)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
+// The socket address of path; false when the path is too long for one.
+bool socketAddress(const QString &path, sockaddr_un *address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    *address = {};
+    if (name.size() >= qsizetype(sizeof address->sun_path))
+        return false;
+    address->sun_family = AF_UNIX;
+    std::memcpy(address->sun_path, name.constData(), size_t(name.size()));
+    return true;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance() = default;
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (m_listener < 0)
+        return;
+    for (const QSocketNotifier *caller : findChildren<QSocketNotifier *>())
+        ::close(int(caller->socket()));
+    m_listening.reset();
+    ::close(m_listener);
+    ::unlink(QFile::encodeName(m_socketPath).constData());
+}
 
 QString SingleInstance::lockFilePath(const QString &dataDirectory, const QString &runtimeDirectory)
 {
@@ -97,35 +120,63 @@ SingleInstance::Outcome SingleInstance::acquire(const QString &dataDirectory, co
 
 void SingleInstance::listen()
 {
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    sockaddr_un address{};
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     // The lock is ours: a socket left there is a crashed copy's.
-    QLocalServer::removeServer(m_socketPath);
-    if (!m_server->listen(m_socketPath)) {
-        qWarning("quillbox: a second copy cannot reach this one: %s",
-                 qUtf8Printable(m_server->errorString()));
+    ::unlink(QFile::encodeName(m_socketPath).constData());
+    // Made for the user alone from the first moment.
+    const mode_t mask = ::umask(S_IRWXG | S_IRWXO);
+    const bool bound = listener >= 0 && socketAddress(m_socketPath, &address) &&
+                       ::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::umask(mask);
+    if (!bound || ::listen(listener, SOMAXCONN) != 0) {
+        qWarning("quillbox: a second copy cannot reach this one: %s", std::strerror(errno));
+        if (listener >= 0)
+            ::close(listener);
         return;
     }
-    connect(m_server.get(), &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *caller = m_server->nextPendingConnection()) {
-            connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
-            connect(caller, &QLocalSocket::readyRead, this, [this, caller] {
-                if (caller->readAll().contains(ShowRequest))
-                    Q_EMIT showRequested();
-            });
-        }
-    });
+    m_listener = listener;
+    m_listening = std::make_unique<QSocketNotifier>(listener, QSocketNotifier::Read);
+    connect(m_listening.get(), &QSocketNotifier::activated, this, &SingleInstance::acceptCallers);
+}
+
+void SingleInstance::acceptCallers()
+{
+    int caller = -1;
+    while ((caller = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0) {
+        auto *reading = new QSocketNotifier(caller, QSocketNotifier::Read, this);
+        connect(reading, &QSocketNotifier::activated, this,
+                [this, reading, caller, received = QByteArray()]() mutable {
+                    char buffer[64];
+                    ssize_t count = 0;
+                    while ((count = ::read(caller, buffer, sizeof buffer)) > 0)
+                        received.append(buffer, count);
+                    const bool asked = received.contains(ShowRequest);
+                    if (asked || count == 0 || (errno != EAGAIN && errno != EINTR)) {
+                        // Closed before anything else runs: the slot may show windows and spin the loop.
+                        reading->setEnabled(false);
+                        ::close(caller);
+                        reading->deleteLater();
+                    }
+                    if (asked)
+                        Q_EMIT showRequested();
+                });
+    }
 }
 
 bool SingleInstance::askRunningCopyToShow() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(AnswerWaitMs))
+    sockaddr_un address{};
+    const int connection = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (connection < 0)
         return false;
-    socket.write(ShowRequest.data(), ShowRequest.size());
-    socket.waitForBytesWritten(AnswerWaitMs);
-    const bool sent = socket.bytesToWrite() == 0;
-    socket.disconnectFromServer();
+    // A copy that does not take the call within the wait is taken for gone.
+    const timeval wait{AnswerWaitMs / 1000, (AnswerWaitMs % 1000) * 1000};
+    ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    const bool sent = socketAddress(m_socketPath, &address) &&
+                      ::connect(connection, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+                      ::send(connection, ShowRequest.data(), size_t(ShowRequest.size()), MSG_NOSIGNAL) ==
+                          ssize_t(ShowRequest.size());
+    ::close(connection);
     return sent;
 }

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // One running copy per data directory on this machine. The lock lives in the machine's run-time
 // directory, named after the data directory's real path, never in the data directory: a sync tool
@@ -50,8 +50,10 @@ Q_SIGNALS:
 
 private:
     void listen();
+    void acceptCallers();
 
     std::unique_ptr<QLockFile> m_lock;
-    std::unique_ptr<QLocalServer> m_server;
+    int m_listener = -1; // the listening socket, a plain Unix socket: no network library at start
+    std::unique_ptr<QSocketNotifier> m_listening;
     QString m_socketPath;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/seams/services.h"
-#include "services/canberrasoundplayer.h"
-#include "services/defaultprinting.h"
 #include "services/dialogmessageboxes.h"
 #include "services/hunspellchecker.h"
+#include "services/loadedprinting.h"
+#include "services/loadedsoundplayer.h"
 #include "services/mersennerandom.h"
 #include "services/processlauncher.h"
 #include "services/systemclock.h"
@@ -24,10 +24,10 @@ public:
 
 private:
     DialogMessageBoxes m_messageBoxes;
-    CanberraSoundPlayer m_soundPlayer;
+    LoadedSoundPlayer m_soundPlayer;
     ProcessLauncher m_launcher;
     SystemTrayIcon m_trayIcon;
-    DefaultPrinting m_printing;
+    LoadedPrinting m_printing;
     SystemClock m_clock;
     MersenneRandom m_random;
     std::unique_ptr<HunspellChecker> m_spelling = HunspellChecker::forDesktop();

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QImage>
-#include <QRegularExpression>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +69,11 @@ private Q_SLOTS:
             QStringLiteral("./usr/share/doc/quillbox/copyright"),
             QStringLiteral("./usr/share/doc/quillbox/changelog.gz"),
         };
+        // The printing and sound plugins where the installed program looks for them.
+        for (const char *plugin : {"quillbox-printing.so", "quillbox-sound.so"})
+            expected << QStringLiteral("./") +
+                            QDir::cleanPath(QStringLiteral("usr/bin/" QUILLBOX_PLUGIN_DIR_FROM_PROGRAM "/") +
+                                            QLatin1String(plugin));
         // F1 finds the manual here once it is written.
         if (QFile::exists(QStringLiteral(QUILLBOX_SOURCE_DIR "/doc/quillbox.html")))
             expected << QStringLiteral("./usr/share/doc/quillbox/quillbox.html");

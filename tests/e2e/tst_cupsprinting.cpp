@@ -3,7 +3,7 @@
 #include "core/datetexts/stamptext.h"
 #include "privatecups.h"
 #include "runningprogram.h"
-#include "services/defaultprinting.h"
+#include "services/loadedprinting.h"
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -17,7 +17,8 @@ class TestCupsPrinting final : public QObject
 
     PrivateCups m_cups;
     QString m_problem;
-    DefaultPrinting m_printing;
+    // The printing plugin, as the program loads it.
+    LoadedPrinting m_printing;
 
     std::unique_ptr<RunningProgram> startWithNote(const QString &subject, const QString &content)
     {

@@ -6,7 +6,7 @@
 #include "core/seams/soundplayer.h"
 #include "core/sound/soundtable.h"
 #include "nullsinkserver.h"
-#include "services/canberrasoundplayer.h"
+#include "services/plugins/canberrasoundplayer.h"
 #include "ui/sound/eventsounds.h"
 
 #include <QElapsedTimer>

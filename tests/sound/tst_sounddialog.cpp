@@ -5,7 +5,7 @@
 
 #include "nullsinkserver.h"
 #include "runningprogram.h"
-#include "services/canberrasoundplayer.h"
+#include "services/plugins/canberrasoundplayer.h"
 #include "ui/forms/sndform.h"
 #include "ui/forms/sndform2.h"
 #include "ui/skin/picturebutton.h"

@@ -1,8 +1,11 @@
 #include "ui/skin/skin.h"
 
+#include "ui/skin/skincache.h"
 #include "ui/skin/skincaptions.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -14,6 +17,10 @@
 #include <vector>
 
 namespace {
+
+// Raised whenever the way the pictures are drawn from their SVG changes (the lit and sunk faces),
+// so that no picture drawn the old way is taken from the cache.
+constexpr int PictureDrawingVersion = 1;
 
 // A picture's source: a whole SVG file, or one group of a file that holds several pictures.
 struct Art
@@ -245,11 +252,16 @@ struct SvgFileJob
     std::vector<Drawing> drawings;
 };
 
+// An SVG file of the skin with its captions in the program's language.
+QByteArray svgSource(const QString &file)
+{
+    QFile source(QStringLiteral(":/assets/%1.svg").arg(file));
+    return withTranslatedCaptions(source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray());
+}
+
 void drawFile(SvgFileJob &job)
 {
-    QFile source(QStringLiteral(":/assets/%1.svg").arg(job.file));
-    QSvgRenderer renderer(
-        withTranslatedCaptions(source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray()));
+    QSvgRenderer renderer(svgSource(job.file));
     for (Drawing &drawing : job.drawings) {
         if (!renderer.isValid() ||
             (drawing.element && !renderer.elementExists(QLatin1String(drawing.element))))
@@ -309,38 +321,36 @@ std::vector<SvgFileJob> skinJobs(qreal ratio)
     return jobs;
 }
 
-} // namespace
-
-Skin::Skin(qreal devicePixelRatio) : m_devicePixelRatio(devicePixelRatio)
+// Everything the pictures are drawn from: the SVG as translated, what is drawn from each file at
+// which size, the drawing code's version, Qt's and the program's.
+QByteArray sourcesKey()
 {
-    pictureSet(m_devicePixelRatio);
-    // The icon stays a drawing: the desktop asks for it at many sizes, each drawn only when asked for.
-    m_programIcon = QIcon(QStringLiteral(":/assets/icon.svg"));
-}
-
-const Skin::PictureSet &Skin::pictureSet(qreal devicePixelRatio) const
-{
-    const int key = ratioKey(devicePixelRatio);
-    auto set = m_sets.find(key);
-    if (set == m_sets.end()) {
-        set = m_sets.insert(key, drawPictureSet(devicePixelRatio));
-        for (auto picture = set->cbegin(); picture != set->cend(); ++picture)
-            m_placeByKey.insert(picture->cacheKey(), picture.key());
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArray::number(PictureDrawingVersion) + ' ' + qVersion() + ' ' +
+                 QCoreApplication::applicationVersion().toUtf8());
+    for (const SvgFileJob &job : skinJobs(1.0)) {
+        hash.addData(job.file.toUtf8());
+        hash.addData(svgSource(job.file));
+        for (const Drawing &drawing : job.drawings) {
+            hash.addData(QByteArray::number(drawing.kind) + ' ' + QByteArray::number(drawing.index) + ' ' +
+                         QByteArray::number(drawing.pixels.width()) + 'x' +
+                         QByteArray::number(drawing.pixels.height()) + ' ' + drawing.element);
+        }
     }
-    return *set;
+    return hash.result();
 }
 
-Skin::PictureSet Skin::drawPictureSet(qreal devicePixelRatio) const
+// Every picture of the skin drawn from its SVG at one ratio.
+SkinImages drawImages(qreal devicePixelRatio)
 {
     std::vector<SvgFileJob> jobs = skinJobs(devicePixelRatio);
-    // Drawing the pictures is most of the program's start-up work; the files are drawn side by side
-    // on every core. Pixmaps are made here, in the thread that shows them.
+    // Drawing the pictures from their SVG is costly; the files are drawn side by side on every core.
     QtConcurrent::blockingMap(jobs, drawFile);
 
-    PictureSet set;
-    const auto keep = [&set](int place, QImage image, qreal ratio) {
+    SkinImages images;
+    const auto keep = [&images](int place, QImage image, qreal ratio) {
         if (!image.isNull())
-            set.insert(place, toPixmap(std::move(image), ratio));
+            images.push_back({place, ratio, std::move(image)});
     };
     for (SvgFileJob &job : jobs) {
         for (Drawing &drawing : job.drawings) {
@@ -361,6 +371,46 @@ Skin::PictureSet Skin::drawPictureSet(qreal devicePixelRatio) const
             }
         }
     }
+    return images;
+}
+
+} // namespace
+
+Skin::Skin(qreal devicePixelRatio, const QString &cacheDirectory)
+    : m_devicePixelRatio(devicePixelRatio),
+      m_cache(
+          std::make_unique<SkinCache>(cacheDirectory, cacheDirectory.isEmpty() ? QByteArray() : sourcesKey()))
+{
+    pictureSet(m_devicePixelRatio);
+    // The icon stays a drawing: the desktop asks for it at many sizes, each drawn only when asked for.
+    m_programIcon = QIcon(QStringLiteral(":/assets/icon.svg"));
+}
+
+Skin::~Skin() = default;
+
+const Skin::PictureSet &Skin::pictureSet(qreal devicePixelRatio) const
+{
+    const int key = ratioKey(devicePixelRatio);
+    auto set = m_sets.find(key);
+    if (set == m_sets.end()) {
+        set = m_sets.insert(key, drawPictureSet(devicePixelRatio));
+        for (auto picture = set->cbegin(); picture != set->cend(); ++picture)
+            m_placeByKey.insert(picture->cacheKey(), picture.key());
+    }
+    return *set;
+}
+
+Skin::PictureSet Skin::drawPictureSet(qreal devicePixelRatio) const
+{
+    std::optional<SkinImages> images = m_cache->read(devicePixelRatio);
+    if (!images) {
+        images = drawImages(devicePixelRatio);
+        m_cache->write(devicePixelRatio, *images);
+    }
+    // Pixmaps are made here, in the thread that shows them.
+    PictureSet set;
+    for (SkinImage &picture : *images)
+        set.insert(picture.place, toPixmap(std::move(picture.image), picture.ratio));
     return set;
 }
 

@@ -5,6 +5,10 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <memory>
+
+class SkinCache;
+
 // The fifteen three-face buttons of the main window; dialogs' OK and Cancel wear Ok and Cancel.
 enum class SkinButton
 {
@@ -68,11 +72,15 @@ inline constexpr int SkinPictureCount = int(SkinPicture::ScanLine) + 1;
 // Loads every picture of the skin once, from the SVG sources compiled in under ":/assets/",
 // rendered at the primary screen's device pixel ratio so they stay crisp at 1x and 2x. A window on a
 // screen of another ratio asks for its pictures again with atRatio(); each further ratio is drawn
-// once, the first time it is asked for. Sizes are logical pixels.
+// once, the first time it is asked for. Sizes are logical pixels. Given a cache directory, the
+// pictures of each ratio, once drawn, are kept there and taken from there on later starts.
 class Skin final
 {
 public:
-    explicit Skin(qreal devicePixelRatio);
+    explicit Skin(qreal devicePixelRatio, const QString &cacheDirectory = {});
+    ~Skin();
+    Skin(const Skin &) = delete;
+    Skin &operator=(const Skin &) = delete;
 
     static QSize buttonSize(SkinButton button);
     static QSize pictureSize(SkinPicture picture);
@@ -97,6 +105,7 @@ private:
     PictureSet drawPictureSet(qreal devicePixelRatio) const;
 
     qreal m_devicePixelRatio;
+    std::unique_ptr<SkinCache> m_cache;
     mutable QHash<int, PictureSet> m_sets;   // by the ratio in hundredths
     mutable QHash<qint64, int> m_placeByKey; // a drawn pixmap's cache key to its place in the skin
     QIcon m_programIcon;

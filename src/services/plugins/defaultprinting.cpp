@@ -1,6 +1,6 @@
-#include "services/defaultprinting.h"
+#include "services/plugins/defaultprinting.h"
 
-#include "services/cupsprinterpage.h"
+#include "services/plugins/cupsprinterpage.h"
 
 #include <QCoreApplication>
 #include <QPrinterInfo>

@@ -1,4 +1,4 @@
-#include "services/cupsprinterpage.h"
+#include "services/plugins/cupsprinterpage.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

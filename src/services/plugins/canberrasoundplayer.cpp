@@ -1,4 +1,4 @@
-#include "services/canberrasoundplayer.h"
+#include "services/plugins/canberrasoundplayer.h"
 
 #include <QFile>
 
