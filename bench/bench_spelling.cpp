@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "floor.h"
 #include "widgetbenchmarkmain.h"
 
 #include <benchmark/benchmark.h>
@@ -95,32 +96,58 @@ void BM_LoadLongNote(benchmark::State &state)
     state.SetLabel(editor.label());
 }
 
+// What a writer types into the middle of the note: lines of words, one of them misspelt, each line
+// ended by Return, so that words end and are checked and no line grows without end.
+const QString &typedText()
+{
+    static const QString text = QStringLiteral("the shopping list for the weekend has bred and milk\n"
+                                               "remember to write a letter to the family abuot travel\n");
+    return text;
+}
+
+void typeKey(QPlainTextEdit &box, QChar typed)
+{
+    const bool end = typed == QLatin1Char('\n');
+    const int key = end                         ? Qt::Key_Return
+                    : typed == QLatin1Char(' ') ? Qt::Key_Space
+                                                : Qt::Key_A + (typed.unicode() - 'a');
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, end ? QStringLiteral("\r") : QString(typed));
+    QCoreApplication::sendEvent(&box, &press);
+    QCoreApplication::processEvents();
+}
+
+// A key typed with the check on, against the same key typed into the same note without it: the
+// floor is what typing costs the box itself.
 void BM_TypeInLongNote(benchmark::State &state)
 {
-    Editor editor(state.range(0) != 0);
-    editor.load();
-    // In the middle of the note, on screen.
-    QTextCursor cursor(editor.box.document());
-    cursor.setPosition(int(longNote().size() / 2));
-    editor.box.setTextCursor(cursor);
-    editor.box.ensureCursorVisible();
-    QCoreApplication::processEvents();
-    int typed = 0;
-    for (auto _ : state) {
-        // Letters and a blank, so that words end and are checked.
-        const bool blank = typed % 6 == 5;
-        QKeyEvent key(QEvent::KeyPress, blank ? Qt::Key_Space : Qt::Key_E, Qt::NoModifier,
-                      blank ? QStringLiteral(" ") : QStringLiteral("e"));
-        QCoreApplication::sendEvent(&editor.box, &key);
+    Editor checked(true);
+    Editor floor(false);
+    for (Editor *editor : {&checked, &floor}) {
+        editor->load();
+        QTextCursor cursor(editor->box.document());
+        cursor.setPosition(int(longNote().size() / 2));
+        cursor.movePosition(QTextCursor::StartOfBlock);
+        editor->box.setTextCursor(cursor);
+        editor->box.ensureCursorVisible();
         QCoreApplication::processEvents();
-        ++typed;
     }
-    state.SetLabel(editor.label());
+    double checkedSeconds = 0;
+    double floorSeconds = 0;
+    qsizetype typed = 0;
+    for (auto _ : state) {
+        const QChar key = typedText().at(typed++ % typedText().size());
+        checkedSeconds += cpuSecondsPerRun(1, [&] { typeKey(checked.box, key); });
+        floorSeconds += cpuSecondsPerRun(1, [&] { typeKey(floor.box, key); });
+    }
+    const auto keys = double(state.iterations());
+    state.counters["key_ms"] = checkedSeconds / keys * 1e3;
+    reportAgainstFloor(state, checkedSeconds / keys, floorSeconds / keys);
+    state.SetLabel(checked.label() + ", thread CPU per key; floor: the same keys without the check");
 }
 
 } // namespace
 
 BENCHMARK(BM_LoadLongNote)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_TypeInLongNote)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeInLongNote)->Unit(benchmark::kMicrosecond);
 
 QUILLBOX_WIDGET_BENCHMARK_MAIN();

@@ -5,13 +5,13 @@
 #include "runningprogram.h"
 #include "ui/settings/settingsfilewriter.h"
 #include "ui/skin/picturebutton.h"
+#include "ui/spelling/contentspelling.h"
 #include "ui/spelling/editorspelling.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -33,15 +33,6 @@ int orangePixels(QWidget *box)
     return count;
 }
 
-bool underlined(const QTextBlock &block, int start, int length)
-{
-    const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
-    return std::any_of(formats.begin(), formats.end(), [&](const QTextLayout::FormatRange &range) {
-        return range.start == start && range.length == length &&
-               range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline;
-    });
-}
-
 } // namespace
 
 class TestEditorSpelling final : public QObject
@@ -52,6 +43,12 @@ class TestEditorSpelling final : public QObject
 
     RunningProgram &run() { return *m_run; }
     QPlainTextEdit *content() { return m_run->c().Text1; }
+
+    bool underlined(const QTextBlock &block, int start, int length)
+    {
+        return run().program->spelling().contentSpelling().misspeltWords(block).contains(
+            WordSpan{start, length});
+    }
     QLineEdit *subject() { return m_run->c().Text2; }
 
     void startAdding()
@@ -123,6 +120,42 @@ private Q_SLOTS:
         QVERIFY(underlined(block, 16, 5));
         QVERIFY(!underlined(block, 0, 3));
         QVERIFY(run().fakes.messageBoxes.requests.isEmpty());
+    }
+
+    // The word being typed is judged once it is finished, not at every key; leaving it unfinished
+    // for another line judges it too.
+    void contentWordIsUnderlinedWhenFinished()
+    {
+        startAdding();
+        content()->setFocus();
+        run().fakes.spelling.checks = 0;
+        QTest::keyClicks(content(), u"say hel"_s);
+        QTest::keyClicks(content(), u"o"_s);
+        QCoreApplication::processEvents();
+        const QTextBlock first = content()->document()->firstBlock();
+        QVERIFY(!underlined(first, 4, 4));
+        QCOMPARE(orangePixels(content()), 0);
+        QTest::keyClick(content(), Qt::Key_Space);
+        QTRY_VERIFY(underlined(first, 4, 4));
+        QTRY_VERIFY(orangePixels(content()) > 0);
+        // "say" and "helo" were asked about, none of the unfinished words.
+        QCOMPARE(run().fakes.spelling.checks, 2);
+
+        QTest::keyClick(content(), Qt::Key_Return);
+        QTest::keyClicks(content(), u"wrold"_s);
+        QCoreApplication::processEvents();
+        const QTextBlock second = first.next();
+        QVERIFY(!underlined(second, 0, 5));
+        QTest::keyClick(content(), Qt::Key_Up);
+        QTRY_VERIFY(underlined(second, 0, 5));
+        // Typing into a word already underlined takes the underline off until the cursor leaves it.
+        QTest::keyClick(content(), Qt::Key_End);
+        QTest::keyClick(content(), Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        QCOMPARE(first.text(), u"say helo"_s);
+        QVERIFY(!underlined(first, 4, 4));
+        QTest::keyClick(content(), Qt::Key_Down);
+        QTRY_VERIFY(underlined(first, 4, 4));
     }
 
     void subjectBoxUnderlinesAsItIsTyped()

@@ -123,16 +123,22 @@ void collectNotes(NoteCollection &notes, const QStringList &lines, const QString
 
 std::optional<QString> noteLineFileBaseName(QStringView line)
 {
-    QString normalized = trimBlanks(line).toString();
-    normalized.remove(QLatin1Char(' '));
-    normalized = normalized.toLower();
-    if (normalized.size() == NoteLineLength && normalized.startsWith(NoteLinePrefix)) {
-        const QString name = normalized.last(FileBaseNameLength);
-        return isOwnNoteFileBaseName(name) ? std::optional<QString>(name) : std::nullopt;
-    }
+    // Every line of the file is asked: one without a key, or too short for a note line, is told so
+    // without a copy.
     const QStringView text = trimBlanks(line);
     const qsizetype equals = text.indexOf(QLatin1Char('='));
-    if (equals < 0 || trimBlanks(text.first(equals)).compare(NoteKey, Qt::CaseInsensitive) != 0)
+    if (equals < 0)
+        return std::nullopt;
+    if (text.size() >= NoteLineLength) {
+        QString normalized = text.toString();
+        normalized.remove(QLatin1Char(' '));
+        normalized = normalized.toLower();
+        if (normalized.size() == NoteLineLength && normalized.startsWith(NoteLinePrefix)) {
+            const QString name = normalized.last(FileBaseNameLength);
+            return isOwnNoteFileBaseName(name) ? std::optional<QString>(name) : std::nullopt;
+        }
+    }
+    if (trimBlanks(text.first(equals)).compare(NoteKey, Qt::CaseInsensitive) != 0)
         return std::nullopt;
     const QStringView name = trimBlanks(text.sliced(equals + 1));
     return isConflictCopyName(name) ? std::optional<QString>(name.toString()) : std::nullopt;

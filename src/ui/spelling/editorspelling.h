@@ -31,6 +31,7 @@ public:
     // Checking as the settings want it; it starts once the dictionary is loaded.
     void setChecking(bool on);
     bool isChecking() const { return m_checking; }
+    const ContentSpelling &contentSpelling() const { return *m_contentSpelling; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
