@@ -80,13 +80,11 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
             [this](SoundEvent event) { m_sounds.playSoundEvent(event); });
     connect(m_form.get(), &Form1::borderToggled, this, [this](bool on) { m_settings.border = on; });
     connect(m_form.get(), &Form1::layoutStateReset, this, [this] {
-        m_noteArea.pendingAction = PendingAction::None;
-        m_noteArea.panelMode = PanelMode::Notes;
-        m_noteArea.busy = false;
+        m_noteArea.resetLayout();
         m_dateStrip->setForceDateRedraw(true);
     });
     connect(m_form.get(), &Form1::dateStripUpdateRequested, this, [this] { m_dateStrip->UpdateDateStrip(); });
-    m_form->setBusyCheck([this] { return m_noteArea.busy; });
+    m_form->setBusyCheck([this] { return m_noteArea.busy(); });
     m_shutdown = std::make_unique<Shutdown>(Shutdown::Parts{
         .form = *m_form,
         .noteArea = m_noteArea,

@@ -255,7 +255,7 @@ private Q_SLOTS:
     // A check that failed with a panel open leaves the main window as the next test expects it.
     void cleanup()
     {
-        if (m_running->program->noteArea().panelMode != PanelMode::Notes)
+        if (m_running->program->noteArea().panelMode() != PanelMode::Notes)
             click(m_running->c().bt_cancel);
     }
 

@@ -244,7 +244,7 @@ private Q_SLOTS:
     void refusedWhileAdding()
     {
         RunningProgram::click(c().bt_add);
-        QTRY_VERIFY(c().Text2->isVisible() && !program().noteArea().busy);
+        QTRY_VERIFY(c().Text2->isVisible() && !program().noteArea().busy());
         QTest::keyClick(m_run->form().windowHandle(), Qt::Key_F, Qt::ControlModifier);
         QCoreApplication::processEvents();
         QVERIFY(!QApplication::activeModalWidget());

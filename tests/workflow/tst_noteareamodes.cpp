@@ -34,10 +34,10 @@ struct TransitionsBench
     {
         for (const QString &step : steps.split(u' ')) {
             if (step == u"add") {
-                state.pendingAction = PendingAction::Adding;
+                state.startPendingAction(PendingAction::Adding);
                 transitions->openEditorLayout();
             } else if (step == u"close-editor") {
-                state.pendingAction = PendingAction::None;
+                state.endPendingAction();
                 transitions->closeEditorLayout();
             } else if (step == u"delete") {
                 transitions->openDeleteConfirm();
@@ -147,7 +147,7 @@ void TestNoteAreaModes::transitionsEndInTheModeTable()
     QCOMPARE(bench.motion->geometryTwips(c.bt_content).top(), look.contentButtonTopTwips);
     if (look.layout == NoteAreaLayout::Editor)
         QCOMPARE(bench.motion->geometryTwips(c.bt_sub).top(), look.subjectPictureTopTwips);
-    QCOMPARE(bench.state.pendingAction, mode);
+    QCOMPARE(bench.state.pendingAction(), mode);
 }
 
 // Closing the editor runs while the window is busy: the mode's enabled buttons wait for the window to
@@ -337,13 +337,14 @@ void TestNoteAreaModes::okAndCancel()
     QFETCH(CancelAction, cancel);
 
     NoteAreaState state;
-    state.panelMode = panel;
-    state.pendingAction = pending;
-    state.editDirty = dirty;
+    state.startPendingAction(pending);
+    if (dirty)
+        state.markEdited();
+    state.openPanel(panel);
     QCOMPARE(decideOk(state), std::optional(ok));
     QCOMPARE(decideCancel(state), std::optional(cancel));
 
-    state.busy = true;
+    state.startAction();
     QVERIFY(!decideOk(state).has_value());
     QVERIFY(!decideCancel(state).has_value());
 }

@@ -142,7 +142,7 @@ private Q_SLOTS:
         run.program->store().setNoteUnlocked(true);
         run.c().Text1->setPlainText(run.program->store().ReadNoteText(1));
         RunningProgram::click(run.c().bt_edit);
-        QCOMPARE(run.program->noteArea().pendingAction, PendingAction::Editing);
+        QCOMPARE(run.program->noteArea().pendingAction(), PendingAction::Editing);
         run.c().Text1->moveCursor(QTextCursor::End);
         QTest::keyClicks(run.c().Text1, u" 5678"_s);
         run.program->drafts().keepNow();
@@ -200,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(asked.icon, MessageIcon::Question);
         QCOMPARE(asked.buttons, MessageButtons::YesNo);
         QVERIFY2(asked.text.contains(u"bring back the text you typed"_s), qPrintable(asked.text));
-        QTRY_COMPARE(run.program->noteArea().pendingAction, editor);
+        QTRY_COMPARE(run.program->noteArea().pendingAction(), editor);
         if (editor == PendingAction::None) {
             QVERIFY(!QFile::exists(file.path()));
             return;

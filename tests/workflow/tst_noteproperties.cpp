@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(!QApplication::activeModalWidget());
         run().select(1);
-        run().program->noteArea().pendingAction = PendingAction::Editing;
+        run().program->noteArea().startPendingAction(PendingAction::Editing);
         QTest::mouseClick(run().c().bt_content, Qt::LeftButton, {}, QPoint(3, 3));
         QCoreApplication::processEvents();
         QVERIFY(!QApplication::activeModalWidget());
@@ -194,13 +194,13 @@ private Q_SLOTS:
     void rightClickOpensTheDataDirectory()
     {
         QFETCH(int, pending);
-        run().program->noteArea().pendingAction = PendingAction(pending);
+        run().program->noteArea().startPendingAction(PendingAction(pending));
         QTest::mouseClick(run().c().bt_content, Qt::RightButton, {}, QPoint(3, 3));
         QCoreApplication::processEvents();
         QCOMPARE(run().fakes.commandLauncher.opened, QStringList{run().directory()});
         QVERIFY(!QApplication::activeModalWidget());
         // The mark is taken: the next left click is an ordinary one.
-        run().program->noteArea().pendingAction = PendingAction::None;
+        run().program->noteArea().endPendingAction();
         QVERIFY(openAndClose([this] {
                     QTest::mouseClick(run().c().bt_content, Qt::LeftButton, {}, QPoint(3, 3));
                     QCoreApplication::processEvents();

@@ -74,8 +74,8 @@ class TestNoteWorkflow final : public QObject
             if (auto *box = qobject_cast<QPlainTextEdit *>(control))
                 QCOMPARE(box->isReadOnly(), expected.readOnly);
         }
-        QCOMPARE(state().pendingAction, mode);
-        QVERIFY(!state().busy);
+        QCOMPARE(state().pendingAction(), mode);
+        QVERIFY(!state().busy());
     }
 
 private Q_SLOTS:
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(asked.size(), boxText.isEmpty() ? 0 : 1);
         if (!boxText.isEmpty())
             QCOMPARE(asked.first().text, boxText);
-        QCOMPARE(state().pendingAction, PendingAction::None);
+        QCOMPARE(state().pendingAction(), PendingAction::None);
         // The long refusal answered No: from then on only the short one shows.
         QCOMPARE(run().program->settings().sort_mode, sortMode == 3 ? 13 : sortMode);
         QVERIFY(c.List1->isVisible());
@@ -227,7 +227,7 @@ private Q_SLOTS:
         run().addNotes({u"a"_s, u"b"_s});
         run().program->settings().sort_mode = 10 + keptOrder;
         typeNewNote(u"New"_s, u"first line\tand a tab"_s);
-        QVERIFY(state().editDirty);
+        QVERIFY(state().editDirty());
         RunningProgram::click(run().c().bt_ok);
 
         const Form1Controls &c = run().c();
@@ -360,7 +360,7 @@ private Q_SLOTS:
         QWindow *window = run().form().windowHandle();
         bool typedWhileBusy = false;
         QTimer::singleShot(20, this, [&] {
-            typedWhileBusy = run().program->noteArea().busy;
+            typedWhileBusy = run().program->noteArea().busy();
             QTest::keyClick(window, Qt::Key_Q, Qt::AltModifier); // a command: never typed
             for (const char key : {'B', 'a', 'n', 'k'})
                 QTest::keyClick(window, key);
@@ -400,8 +400,8 @@ private Q_SLOTS:
             QVERIFY2(asked.first().text.startsWith(u"The note could not be saved:\n"_s),
                      qPrintable(asked.first().text));
             QVERIFY(asked.first().text.size() > u"The note could not be saved:\n"_s.size());
-            QCOMPARE(full.program->noteArea().pendingAction, PendingAction::Adding);
-            QVERIFY(!full.program->noteArea().busy);
+            QCOMPARE(full.program->noteArea().pendingAction(), PendingAction::Adding);
+            QVERIFY(!full.program->noteArea().busy());
             QVERIFY(c.Text2->isVisible() && !c.Text1->isReadOnly());
             QCOMPARE(c.Text1->toPlainText(), typed);
             QCOMPARE(c.Text2->text(), u"Kept subject"_s);

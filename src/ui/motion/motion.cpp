@@ -95,7 +95,10 @@ void Motion::setInteractive(bool flag)
     else
         m_form.setCursor(Qt::WaitCursor);
     enableMainButtons(flag);
-    m_state.busy = !flag;
+    if (flag)
+        m_state.endAction();
+    else
+        m_state.startAction();
 }
 
 std::array<QWidget *, NoteAreaVisibility::ControlCount> Motion::noteAreaControls() const

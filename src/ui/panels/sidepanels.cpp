@@ -53,7 +53,7 @@ SidePanels::SidePanels(Form1 &form, Motion &motion, NoteAreaTransitions &transit
 
 void SidePanels::panelButtonClicked(PanelMode mode)
 {
-    if (m_noteArea.busy)
+    if (m_noteArea.busy())
         return;
     m_form.setCursor(Qt::WaitCursor);
     m_mainMotion.enableMainButtons(false);

@@ -11,7 +11,7 @@ class Form1;
 class HideMode;
 class Motion;
 class NoteAreaTransitions;
-struct NoteAreaState;
+class NoteAreaState;
 
 // The three side panels behind bt_op, bt_help and bt_about: their clicks (nothing while busy; over
 // hidden notes the hide animation is left first, and hide mode opens the panel once it has

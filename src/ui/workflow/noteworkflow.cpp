@@ -95,8 +95,8 @@ void NoteWorkflow::wireControls()
             c.Text1->show();
         });
     }
-    connect(c.Text1, &QPlainTextEdit::textChanged, this, [this] { state().editDirty = true; });
-    connect(c.Text2, &QLineEdit::textChanged, this, [this] { state().editDirty = true; });
+    connect(c.Text1, &QPlainTextEdit::textChanged, this, [this] { state().markEdited(); });
+    connect(c.Text2, &QLineEdit::textChanged, this, [this] { state().markEdited(); });
     c.Text1->setTabChangesFocus(false);
     c.Text1->installEventFilter(this);
     c.Text2->installEventFilter(this);
@@ -211,7 +211,7 @@ void NoteWorkflow::holdAutoLock(bool held)
 
 void NoteWorkflow::runAutoLock(int n)
 {
-    if (selectedRow() + 1 == n && m_settings.auto_lock && state().pendingAction == PendingAction::None)
+    if (selectedRow() + 1 == n && m_settings.auto_lock && state().pendingAction() == PendingAction::None)
         LockButton();
 }
 
@@ -234,9 +234,9 @@ void NoteWorkflow::restoreDraft(const NoteDraft &draft)
             break;
         }
     }
-    if (state().pendingAction != PendingAction::Editing)
+    if (state().pendingAction() != PendingAction::Editing)
         Add();
-    if (state().pendingAction != PendingAction::Adding && state().pendingAction != PendingAction::Editing)
+    if (state().pendingAction() != PendingAction::Adding && state().pendingAction() != PendingAction::Editing)
         return;
     const Form1Controls &c = m_form.controls();
     c.Text2->setText(draft.subject);
@@ -268,25 +268,25 @@ void NoteWorkflow::ClearNoteMessages()
 
 void NoteWorkflow::Add()
 {
-    state().busy = true;
+    state().startAction();
     m_sounds.playSoundEvent(SoundEvent::AddNote);
     if (decideAdd(m_store.collection()).outcome == NoteActionOutcome::ShowLimitMessage) {
         ShowNoteMessage(NoteMessage::NotesLimit);
     } else {
         const Form1Controls &c = m_form.controls();
         ClearNoteMessages();
-        state().pendingAction = PendingAction::Adding;
+        state().startPendingAction(PendingAction::Adding);
         c.Text1->clear();
         c.Text2->clear();
         Q_EMIT editorOpened(0);
         m_transitions.openEditorLayout();
     }
-    state().busy = false;
+    state().endAction();
 }
 
 void NoteWorkflow::Edit()
 {
-    state().busy = true;
+    state().startAction();
     m_sounds.playSoundEvent(SoundEvent::EditNote);
     const int row = selectedRow();
     const NoteActionDecision decision = decideEdit(m_store.collection(), row, m_store.NoteUnlocked());
@@ -303,7 +303,7 @@ void NoteWorkflow::Edit()
             tell(editTitle(), tr("This note has a line too long to edit here."));
         } else {
             const Form1Controls &c = m_form.controls();
-            state().pendingAction = PendingAction::Editing;
+            state().startPendingAction(PendingAction::Editing);
             m_contentBox.showWholeForEditing();
             m_contentBackup = *content;
             c.Text2->setText(m_store.collection().note(row + 1).listSubject());
@@ -311,12 +311,12 @@ void NoteWorkflow::Edit()
             m_transitions.openEditorLayout();
         }
     }
-    state().busy = false;
+    state().endAction();
 }
 
 void NoteWorkflow::Delete()
 {
-    state().busy = true;
+    state().startAction();
     m_sounds.playSoundEvent(SoundEvent::DeleteNote);
     const NoteActionDecision decision =
         decideDelete(m_store.collection(), selectedRow(), m_store.NoteUnlocked(), m_settings.sort_mode);
@@ -331,7 +331,7 @@ void NoteWorkflow::Delete()
             m_transitions.openDeleteConfirm();
         }
     }
-    state().busy = false;
+    state().endAction();
 }
 
 void NoteWorkflow::LockButton()
@@ -351,7 +351,7 @@ void NoteWorkflow::Ok()
     const std::optional<OkAction> action = decideOk(state());
     if (!action)
         return;
-    if (state().panelMode == PanelMode::Options && m_hooks.playOptionsOkSound)
+    if (state().panelMode() == PanelMode::Options && m_hooks.playOptionsOkSound)
         m_hooks.playOptionsOkSound();
     else
         m_sounds.playSoundEvent(SoundEvent::OkButton);
@@ -420,7 +420,7 @@ void NoteWorkflow::lockBoxes(bool locked)
 // Closes the editor and shows text1 in the content box when a note is selected.
 void NoteWorkflow::closeEditor(const QString &text1)
 {
-    state().pendingAction = PendingAction::None;
+    state().endPendingAction();
     m_motion.setInteractive(false);
     lockBoxes(true);
     m_transitions.closeEditorLayout();
@@ -432,7 +432,7 @@ void NoteWorkflow::closeEditor(const QString &text1)
 
 bool NoteWorkflow::DisregardNewNote()
 {
-    if (state().editDirty &&
+    if (state().editDirty() &&
         m_messageBoxes.ask(disregardQuestion(tr("This new note has not been saved.\nAre you sure you want to "
                                                 "disregard this note?"))) != MessageAnswer::Yes)
         return false;
@@ -443,9 +443,9 @@ bool NoteWorkflow::DisregardNewNote()
 
 bool NoteWorkflow::DisregardEdit()
 {
-    if (state().editDirty && m_messageBoxes.ask(disregardQuestion(
-                                 tr("Changes you made to this note have not been saved.\nDo you "
-                                    "still want to disregard the changes?"))) != MessageAnswer::Yes)
+    if (state().editDirty() && m_messageBoxes.ask(disregardQuestion(
+                                   tr("Changes you made to this note have not been saved.\nDo you "
+                                      "still want to disregard the changes?"))) != MessageAnswer::Yes)
         return false;
     const QString backup = m_contentBackup;
     m_contentBackup.clear();
@@ -468,7 +468,7 @@ void NoteWorkflow::writeSettingsAfterStoreStep(const QString &title)
 // A save that failed leaves the editor as it was, with every typed character, and says why.
 void NoteWorkflow::reopenEditorAfterFailure(PendingAction action, const QString &text)
 {
-    state().pendingAction = action;
+    state().startPendingAction(action);
     lockBoxes(false);
     m_motion.setInteractive(true);
     tell(editTitle(), text);
@@ -477,7 +477,7 @@ void NoteWorkflow::reopenEditorAfterFailure(PendingAction action, const QString 
 void NoteWorkflow::saveNewNote()
 {
     const Form1Controls &c = m_form.controls();
-    state().pendingAction = PendingAction::None;
+    state().endPendingAction();
     m_motion.setInteractive(false);
     lockBoxes(true);
     const WriteResult saved = m_store.SaveNewNote(c.Text2->text(), c.Text1->toPlainText());
@@ -501,7 +501,7 @@ void NoteWorkflow::saveEditedNote()
     const int row = selectedRow();
     if (row < 0 || row >= m_store.collection().count())
         return;
-    state().pendingAction = PendingAction::None;
+    state().endPendingAction();
     m_motion.setInteractive(false);
     lockBoxes(true);
     const QString content = c.Text1->toPlainText();
@@ -534,7 +534,7 @@ void NoteWorkflow::deleteNote()
     const Form1Controls &c = m_form.controls();
     const LayoutMarks &marks = m_form.layoutMarks();
     const int row = selectedRow();
-    state().pendingAction = PendingAction::None;
+    state().endPendingAction();
     m_motion.setInteractive(false);
     m_store.setNoteUnlocked(false);
     c.msg_del->hide();

@@ -23,7 +23,7 @@ class NoteListRows;
 class NoteStore;
 class SettingsFileWriter;
 struct ConflictCopy;
-struct NoteAreaState;
+class NoteAreaState;
 struct Settings;
 
 // The two message pictures that take the content box's place.
