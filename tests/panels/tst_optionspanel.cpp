@@ -1,7 +1,7 @@
-#include "../datestrip/framestring.h"
 #include "core/datestrip/datemodetexts.h"
 #include "core/settings/listprint.h"
 #include "core/sound/soundtable.h"
+#include "framestring.h"
 #include "runningprogram.h"
 #include "ui/datestrip/datestrip.h"
 #include "ui/panels/sidepanels.h"

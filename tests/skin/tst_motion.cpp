@@ -1,4 +1,4 @@
-#include "../support/fakeservices.h"
+#include "fakeservices.h"
 #include "skintestsupport.h"
 #include "ui/forms/form1.h"
 #include "ui/motion/framebox.h"
