@@ -88,13 +88,8 @@ class TestFindInNotes final : public QObject
     // Ctrl+F on the main window, then steps in the find box; returns once the box has closed.
     void find(const std::function<void(FindForm &)> &steps)
     {
-        bool done = false;
-        answerNextModal<FindForm>([&](FindForm &dialog) {
-            steps(dialog);
-            done = true;
-        });
-        QTest::keyClick(m_run->form().windowHandle(), Qt::Key_F, Qt::ControlModifier);
-        QTRY_VERIFY(done);
+        answerModal<FindForm>(
+            [this] { QTest::keyClick(m_run->form().windowHandle(), Qt::Key_F, Qt::ControlModifier); }, steps);
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 
