@@ -49,8 +49,6 @@ struct TransitionsBench
         }
     }
 
-    QWidget *control(const QString &name) const { return form.findChild<QWidget *>(name); }
-
     Form1 form;
     NoteAreaState state;
     bool animation = false;
@@ -132,12 +130,11 @@ void TestNoteAreaModes::transitionsEndInTheModeTable()
 
     const NoteAreaLook look = noteAreaLook(mode);
     for (const NoteAreaControlLook &expected : look.controls) {
-        const QWidget *control = bench.control(expected.objectName);
-        QVERIFY2(control, qPrintable(expected.objectName));
-        QVERIFY2(control->isHidden() != expected.visible, qPrintable(expected.objectName + u" visible"_s));
+        const QWidget *control = bench.form.control(expected.control);
+        const QString name = objectNameOf(expected.control);
+        QVERIFY2(control->isHidden() != expected.visible, qPrintable(name + u" visible"_s));
         if (expected.visible)
-            QVERIFY2(control->isEnabled() == expected.enabled,
-                     qPrintable(expected.objectName + u" enabled"_s));
+            QVERIFY2(control->isEnabled() == expected.enabled, qPrintable(name + u" enabled"_s));
         if (const auto *box = qobject_cast<const QPlainTextEdit *>(control))
             QCOMPARE(box->isReadOnly(), expected.readOnly);
         if (const auto *line = qobject_cast<const QLineEdit *>(control); line && expected.visible)

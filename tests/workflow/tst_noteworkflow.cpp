@@ -63,14 +63,12 @@ class TestNoteWorkflow final : public QObject
     {
         const NoteAreaLook look = noteAreaLook(mode);
         for (const NoteAreaControlLook &expected : look.controls) {
-            auto *control = run().form().findChild<QWidget *>(expected.objectName);
-            QVERIFY2(control, qPrintable(expected.objectName));
-            QVERIFY2(control->isHidden() != expected.visible,
-                     qPrintable(expected.objectName + u" visible"_s));
+            QWidget *control = run().form().control(expected.control);
+            const QString name = objectNameOf(expected.control);
+            QVERIFY2(control->isHidden() != expected.visible, qPrintable(name + u" visible"_s));
             // bt_sub is a bare picture; the window keeps it disabled so that it takes no clicks.
             if (expected.visible && control != run().c().bt_sub)
-                QVERIFY2(control->isEnabled() == expected.enabled,
-                         qPrintable(expected.objectName + u" enabled"_s));
+                QVERIFY2(control->isEnabled() == expected.enabled, qPrintable(name + u" enabled"_s));
             if (auto *box = qobject_cast<QPlainTextEdit *>(control))
                 QCOMPARE(box->isReadOnly(), expected.readOnly);
         }
@@ -150,29 +148,30 @@ private Q_SLOTS:
         QTest::addColumn<int>("notes");
         QTest::addColumn<bool>("protectFirst");
         QTest::addColumn<int>("sortMode");
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<MainControl>("button");
         QTest::addColumn<QString>("picture"); // the message picture shown, or empty
         QTest::addColumn<QString>("boxText"); // the start of the message box's text, or empty
-        QTest::newRow("add at the limit") << 400 << false << 0 << u"bt_add"_s << u"msg_max"_s << QString();
+        QTest::newRow("add at the limit")
+            << 400 << false << 0 << MainControl::bt_add << u"msg_max"_s << QString();
         QTest::newRow("edit without selection")
-            << 1 << false << 0 << u"bt_edit"_s << u"msg_select"_s << QString();
+            << 1 << false << 0 << MainControl::bt_edit << u"msg_select"_s << QString();
         QTest::newRow("delete without selection")
-            << 1 << false << 0 << u"bt_del"_s << u"msg_select"_s << QString();
+            << 1 << false << 0 << MainControl::bt_del << u"msg_select"_s << QString();
         QTest::newRow("lock without selection")
-            << 1 << false << 0 << u"bt_lock"_s << u"msg_select"_s << QString();
+            << 1 << false << 0 << MainControl::bt_lock << u"msg_select"_s << QString();
         QTest::newRow("edit protected")
-            << 1 << true << 0 << u"bt_edit"_s << QString() << NoteMessages::editRefusal().text;
+            << 1 << true << 0 << MainControl::bt_edit << QString() << NoteMessages::editRefusal().text;
         QTest::newRow("delete protected, long")
-            << 1 << true << 3 << u"bt_del"_s << QString() << NoteMessages::longDeleteRefusal().text;
+            << 1 << true << 3 << MainControl::bt_del << QString() << NoteMessages::longDeleteRefusal().text;
         QTest::newRow("delete protected, short")
-            << 1 << true << 13 << u"bt_del"_s << QString() << NoteMessages::shortDeleteRefusal().text;
+            << 1 << true << 13 << MainControl::bt_del << QString() << NoteMessages::shortDeleteRefusal().text;
     }
     void refusals()
     {
         QFETCH(int, notes);
         QFETCH(bool, protectFirst);
         QFETCH(int, sortMode);
-        QFETCH(QString, button);
+        QFETCH(MainControl, button);
         QFETCH(QString, picture);
         QFETCH(QString, boxText);
         NoteStore &store = run().program->store();
@@ -191,7 +190,7 @@ private Q_SLOTS:
         run().program->settings().sort_mode = sortMode;
         run().fakes.messageBoxes.answers = {MessageAnswer::No};
         select(protectFirst ? 0 : -1);
-        RunningProgram::click(run().form().findChild<QWidget *>(button));
+        RunningProgram::click(run().form().control(button));
 
         const Form1Controls &c = run().c();
         for (QWidget *message : {c.msg_max, c.msg_select})

@@ -186,7 +186,7 @@ void NoteAreaTransitions::applyMode(PendingAction mode)
     const NoteAreaLook look = noteAreaLook(mode);
     const Form1 &form = m_motion.form();
     for (const NoteAreaControlLook &shown : look.controls) {
-        auto *control = form.findChild<QWidget *>(shown.objectName);
+        QWidget *control = form.control(shown.control);
         if (!m_motion.notesHidden())
             control->setVisible(shown.visible);
         if (shown.visible)
@@ -205,7 +205,7 @@ QList<QWidget *> NoteAreaTransitions::disabledForDeleteConfirm() const
     QList<QWidget *> controls;
     for (const NoteAreaControlLook &shown : noteAreaLook(PendingAction::DeleteConfirm).controls) {
         if (shown.visible && !shown.enabled)
-            controls.append(m_motion.form().findChild<QWidget *>(shown.objectName));
+            controls.append(m_motion.form().control(shown.control));
     }
     return controls;
 }

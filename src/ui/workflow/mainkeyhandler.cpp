@@ -120,24 +120,8 @@ MainKeyState MainKeyHandler::keyState() const
 {
     const Form1Controls &c = m_form.controls();
     MainKeyState s;
-    s.panel1 = stateOf(c.panel1);
-    s.panel2 = stateOf(c.panel2);
-    s.list1 = stateOf(c.List1);
-    s.btAdd = stateOf(c.bt_add);
-    s.btEdit = stateOf(c.bt_edit);
-    s.btDel = stateOf(c.bt_del);
-    s.btLock = stateOf(c.bt_lock);
-    s.btPrint = stateOf(c.bt_print);
-    s.btOk = stateOf(c.bt_ok);
-    s.btCancel = stateOf(c.bt_cancel);
-    s.btHelp = stateOf(c.bt_help);
-    s.btShow = stateOf(c.bt_show);
-    s.btView = stateOf(c.bt_view);
-    s.btMin = stateOf(c.bt_min);
-    s.btOp = stateOf(c.bt_op);
-    s.btAbout = stateOf(c.bt_about);
-    s.btDate = stateOf(c.bt_date);
-    s.btEnd = stateOf(c.bt_end);
+    for (const MainControl id : KeyedControls)
+        s.control[id] = stateOf(m_form.control(id));
     const NoteAreaState &area = m_noteArea;
     s.panelMode = area.panelMode();
     s.pendingAction = area.pendingAction();
