@@ -181,7 +181,7 @@ void Program::wireActions()
     m_keys->setHook(KeyAction::Properties, [this] { m_noteProperties->ShowNoteProperties(); });
     m_keys->setHook(KeyAction::FindInNotes, [this] { m_findInNotes->open(); });
     m_keys->setHook(KeyAction::ListMenu, [this] { m_listOrdering->showListMenuAtPointer(); });
-    m_keys->setHook(KeyAction::NewAnimation, [this] { m_hideMode->requestNewAnimation(); });
+    m_keys->setHook(KeyAction::NewAnimation, [this] { m_hideMode->RequestNewAnimation(); });
     m_keys->setHook(KeyAction::NextAnimation, [this] { m_hideMode->cycleToNextAnimation(); });
     m_keys->setHook(KeyAction::Repaint, [this] {
         m_hideMode->wipe();
@@ -365,7 +365,7 @@ bool Program::load(StartForm &splash)
     m_form->presetLayoutMarks();
     m_form->layoutMainWindow(
         {m_settings.full_screen, m_settings.last_location, {m_settings.last_x, m_settings.last_y}});
-    const LoadOutcome loaded = m_store.LoadNotes(present);
+    const LoadOutcome loaded = m_store.loadNotes(present);
     fillNoteList();
     m_store.setNoteUnlocked(false);
     QCoreApplication::processEvents();

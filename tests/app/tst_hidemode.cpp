@@ -134,7 +134,7 @@ void TestHideMode::newAndNextAnimationsStartFromTheDateTimer()
               [&] {
                   played.append(driver.currentAnimation());
                   QTest::mouseClick(running.c().title1, Qt::LeftButton);
-                  hideMode.requestNewAnimation();
+                  hideMode.RequestNewAnimation();
               });
     QTest::mouseClick(running.c().bt_hide, Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -151,7 +151,7 @@ void TestHideMode::newAndNextAnimationsStartFromTheDateTimer()
               [&] {
                   played.append(driver.currentAnimation());
                   hideMode.wipe();
-                  hideMode.viewNotes();
+                  hideMode.ViewNotes();
               });
     QTRY_COMPARE_WITH_TIMEOUT(played.size(), 3, 10000);
     QTRY_VERIFY(!driver.notesHidden());
@@ -164,13 +164,13 @@ void TestHideMode::withoutHideAnimationTheAreaStaysEmpty()
     RunningProgram &running = start("hide_ani=no\r\n");
     QVERIFY(running.loaded);
     HideMode &hideMode = running.program->hideMode();
-    hideMode.hideNotes();
+    hideMode.HideNotes();
     QVERIFY(hideMode.driver().notesHidden());
     QVERIFY(!hideMode.canvas().isVisible());
     QVERIFY(running.c().List1->isHidden());
-    hideMode.requestNewAnimation();
+    hideMode.RequestNewAnimation();
     QCOMPARE(hideMode.driver().restartMarker(), HideModeDriver::RestartMarker::None);
-    hideMode.viewNotes();
+    hideMode.ViewNotes();
     QVERIFY(!hideMode.driver().notesHidden());
     QVERIFY(!running.c().List1->isHidden());
 }

@@ -25,7 +25,7 @@ bool HideModeDriver::hideAnimationEnabled() const
     return !m_hooks.hideAnimationEnabled || m_hooks.hideAnimationEnabled();
 }
 
-void HideModeDriver::hideNotes()
+void HideModeDriver::HideNotes()
 {
     if (m_viewButtonShown || m_hideBusy)
         return;
@@ -44,17 +44,17 @@ void HideModeDriver::hideNotes()
     m_viewButtonShown = true;
     call(m_hooks.showViewButton, true);
     m_hideBusy = false;
-    runHideAnimation();
+    RunHideAnimation();
 }
 
-void HideModeDriver::viewNotes()
+void HideModeDriver::ViewNotes()
 {
     call(m_hooks.playSoundEvent, SoundViewNote);
     call(m_hooks.enableMainButtons, false);
-    leaveHideAnimation(ShowNotes);
+    LeaveHideAnimation(ShowNotes);
 }
 
-void HideModeDriver::leaveHideAnimation(int action)
+void HideModeDriver::LeaveHideAnimation(int action)
 {
     if (m_runner.isRunning()) {
         m_pendingAction = action;
@@ -97,7 +97,7 @@ void HideModeDriver::finishHideAction(int action)
     call(m_hooks.setBusyPointer, false);
 }
 
-void HideModeDriver::runHideAnimation()
+void HideModeDriver::RunHideAnimation()
 {
     if (m_runner.isRunning())
         return;
@@ -114,7 +114,7 @@ void HideModeDriver::runHideAnimation()
                           : RestartMarker::None;
 }
 
-void HideModeDriver::requestNewAnimation()
+void HideModeDriver::RequestNewAnimation()
 {
     if (m_restartMarker != RestartMarker::None || !m_notesHidden || !hideAnimationEnabled())
         return;
@@ -131,7 +131,7 @@ void HideModeDriver::requestNewAnimation()
 void HideModeDriver::cycleToNextAnimation()
 {
     m_chooser.requestCycle();
-    requestNewAnimation();
+    RequestNewAnimation();
 }
 
 void HideModeDriver::onDateTimerTick()
@@ -141,5 +141,5 @@ void HideModeDriver::onDateTimerTick()
     m_restartMarker = RestartMarker::None;
     m_stillPictureShown = false;
     m_runner.clearArea();
-    runHideAnimation();
+    RunHideAnimation();
 }

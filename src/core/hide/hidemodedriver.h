@@ -37,21 +37,21 @@ public:
     Q_DISABLE_COPY_MOVE(HideModeDriver)
 
     // The Click of bt_hide (F5 while the notes show, start-up with hidden notes).
-    void hideNotes();
+    void HideNotes();
     // The Click of bt_view (Esc and F5 while hidden).
-    void viewNotes();
+    void ViewNotes();
     // Ends hide animation for `action` (HideAction 1..4): at once when nothing plays, else after the
     // running animation's current frame.
-    void leaveHideAnimation(int action);
+    void LeaveHideAnimation(int action);
     // Chooses and plays one animation; returns when it has been stopped.
-    void runHideAnimation();
+    void RunHideAnimation();
     // The Click of title1 and F6: a new animation, at random.
-    void requestNewAnimation();
+    void RequestNewAnimation();
     // F7: the animation after the current one.
     void cycleToNextAnimation();
     // Call on every tick of tdate_timer, after the date strip.
     void onDateTimerTick();
-    // Start-up with hide_start: marks the notes hidden before hideNotes(), so the note area keeps
+    // Start-up with hide_start: marks the notes hidden before HideNotes(), so the note area keeps
     // the browsing state the window preset.
     void presetNotesHidden() { m_notesHidden = true; }
 

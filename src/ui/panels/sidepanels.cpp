@@ -47,7 +47,7 @@ SidePanels::SidePanels(Form1 &form, Motion &motion, NoteAreaTransitions &transit
     hideMode.setOpenPanelHook([this](PanelMode panel) { openPanel(panel); });
     m_motion.setClosedHook([&hide] {
         if (hide.notesHidden())
-            hide.runHideAnimation();
+            hide.RunHideAnimation();
     });
 }
 
@@ -60,7 +60,7 @@ void SidePanels::panelButtonClicked(PanelMode mode)
     m_sounds.playSoundEvent(soundOf(mode));
     HideModeDriver &hide = m_hideMode.driver();
     if (hide.notesHidden())
-        hide.leaveHideAnimation(hideActionOf(mode));
+        hide.LeaveHideAnimation(hideActionOf(mode));
     else
         openPanel(mode);
     m_form.unsetCursor();

@@ -77,7 +77,7 @@ void NoteWorkflow::wireControls()
     connect(c.bt_add, &PictureButton::clicked, this, &NoteWorkflow::Add);
     connect(c.bt_edit, &PictureButton::clicked, this, &NoteWorkflow::Edit);
     connect(c.bt_del, &PictureButton::clicked, this, &NoteWorkflow::Delete);
-    connect(c.bt_lock, &PictureButton::clicked, this, &NoteWorkflow::LockButton);
+    connect(c.bt_lock, &PictureButton::clicked, this, &NoteWorkflow::lockButtonPressed);
     connect(c.bt_ok, &PictureButton::clicked, this, &NoteWorkflow::Ok);
     connect(c.bt_cancel, &PictureButton::clicked, this, &NoteWorkflow::Cancel);
     connect(c.List1, &QListWidget::currentRowChanged, this, &NoteWorkflow::SelectNote);
@@ -212,7 +212,7 @@ void NoteWorkflow::holdAutoLock(bool held)
 void NoteWorkflow::runAutoLock(int n)
 {
     if (selectedRow() + 1 == n && m_settings.auto_lock && state().pendingAction() == PendingAction::None)
-        LockButton();
+        lockButtonPressed();
 }
 
 void NoteWorkflow::doubleClickList()
@@ -334,7 +334,7 @@ void NoteWorkflow::Delete()
     state().endAction();
 }
 
-void NoteWorkflow::LockButton()
+void NoteWorkflow::lockButtonPressed()
 {
     m_sounds.playSoundEvent(SoundEvent::LockNote);
     if (decideLock(m_store.collection(), selectedRow()).outcome == NoteActionOutcome::ShowSelectMessage) {

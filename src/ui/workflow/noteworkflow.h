@@ -68,7 +68,7 @@ public:
     void Add();
     void Edit();
     void Delete();
-    void LockButton();
+    void lockButtonPressed();
     void Ok();
     void Cancel();
     // A double click on the list: the selection without the protection pop-up, then Edit.
