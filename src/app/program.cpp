@@ -266,7 +266,7 @@ bool Program::refuseSecondCopy()
     if (lock.status == SingleInstance::Outcome::Status::Acquired) {
         // A second start on the directory brings this copy forward, as a press on its tray icon does.
         connect(&m_singleInstance, &SingleInstance::showRequested, this,
-                [this] { m_minimizeAndTray->trayMessage(MinimizeAndTray::LeftPress); });
+                [this] { m_minimizeAndTray->trayMessage(TrayMessage::LeftPress); });
         return false;
     }
     if (lock.status == SingleInstance::Outcome::Status::HeldByAnotherCopy) {

@@ -106,7 +106,9 @@ void TestHideModeDriver::init()
     HideModeHooks hooks;
     hooks.readKeyword = [this](const QString &keyword) { return m_keywords.value(keyword); };
     hooks.hideAnimationEnabled = [this] { return m_animationEnabled; };
-    hooks.playSoundEvent = [this](int event) { m_log.append(QStringLiteral("sound %1").arg(event)); };
+    hooks.playSoundEvent = [this](SoundEvent event) {
+        m_log.append(QStringLiteral("sound %1").arg(int(event)));
+    };
     hooks.enableMainButtons = [this](bool on) {
         m_log.append(on ? QStringLiteral("buttons on") : QStringLiteral("buttons off"));
     };
@@ -256,7 +258,7 @@ void TestHideModeDriver::stillPictureRestartsOnTheNextTick()
 
 void TestHideModeDriver::panelWhileHiddenKeepsTheNotesHidden()
 {
-    hideWithStopBy([this] { driver().LeaveHideAnimation(HideModeDriver::OpenOptions); });
+    hideWithStopBy([this] { driver().LeaveHideAnimation(PanelMode::Options); });
     QVERIFY(m_log.endsWith(QStringLiteral("panel %1").arg(int(PanelMode::Options))));
     QVERIFY(driver().notesHidden());
     QVERIFY(driver().viewButtonShown());

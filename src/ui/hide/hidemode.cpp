@@ -54,7 +54,7 @@ HideModeHooks HideMode::windowHooks()
     HideModeHooks hooks;
     hooks.readKeyword = [&store](const QString &keyword) { return store.ReadKeyword(keyword); };
     hooks.hideAnimationEnabled = [&settings] { return settings.hide_ani; };
-    hooks.playSoundEvent = [&sounds](int event) { sounds.playSoundEvent(SoundEvent(event)); };
+    hooks.playSoundEvent = [&sounds](SoundEvent event) { sounds.playSoundEvent(event); };
     hooks.setBusyPointer = [&form](bool busy) {
         if (busy)
             form.setCursor(Qt::WaitCursor);

@@ -1,5 +1,6 @@
 #include "ui/motion/sidepanelmotion.h"
 
+#include "core/hooks/callifset.h"
 #include "ui/forms/form1.h"
 #include "ui/motion/framebox.h"
 #include "ui/motion/motion.h"
@@ -149,6 +150,5 @@ void SidePanelMotion::closePanel(PanelMode mode, const std::function<void()> &ta
     // The panel's controls the focus may have been on are gone.
     form.keepFocusOnShownControl();
     state.endAction();
-    if (m_closedHook)
-        m_closedHook();
+    callIfSet(m_closedHook);
 }

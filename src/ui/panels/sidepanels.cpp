@@ -23,12 +23,6 @@ SoundEvent soundOf(PanelMode mode)
     return SoundEvent::Option;
 }
 
-// Hide mode's follow-up actions 2, 3 and 4 are the three panels' modes plus one.
-int hideActionOf(PanelMode mode)
-{
-    return int(mode) + 1;
-}
-
 } // namespace
 
 SidePanels::SidePanels(Form1 &form, Motion &motion, NoteAreaTransitions &transitions,
@@ -60,7 +54,7 @@ void SidePanels::panelButtonClicked(PanelMode mode)
     m_sounds.playSoundEvent(soundOf(mode));
     HideModeDriver &hide = m_hideMode.driver();
     if (hide.notesHidden())
-        hide.LeaveHideAnimation(hideActionOf(mode));
+        hide.LeaveHideAnimation(mode);
     else
         openPanel(mode);
     m_form.unsetCursor();

@@ -1,6 +1,7 @@
 #include "ui/workflow/noteworkflow.h"
 
 #include "core/drafts/notedraft.h"
+#include "core/hooks/callifset.h"
 #include "core/settings/settings.h"
 #include "core/store/notestore.h"
 #include "core/store/sortmode.h"
@@ -342,8 +343,7 @@ void NoteWorkflow::lockButtonPressed()
         return;
     }
     ClearNoteMessages();
-    if (m_hooks.openProtectionDialog)
-        m_hooks.openProtectionDialog();
+    callIfSet(m_hooks.openProtectionDialog);
 }
 
 void NoteWorkflow::Ok()
@@ -355,10 +355,6 @@ void NoteWorkflow::Ok()
         m_hooks.playOptionsOkSound();
     else
         m_sounds.playSoundEvent(SoundEvent::OkButton);
-    const auto call = [](const std::function<void()> &hook) {
-        if (hook)
-            hook();
-    };
     switch (*action) {
     case OkAction::SaveNewNote:
         saveNewNote();
@@ -370,13 +366,13 @@ void NoteWorkflow::Ok()
         deleteNote();
         break;
     case OkAction::ApplyOptions:
-        call(m_hooks.applyOptions);
+        callIfSet(m_hooks.applyOptions);
         break;
     case OkAction::CloseHelpPanel:
-        call(m_hooks.closeHelpPanel);
+        callIfSet(m_hooks.closeHelpPanel);
         break;
     case OkAction::CloseAboutPanel:
-        call(m_hooks.closeAboutPanel);
+        callIfSet(m_hooks.closeAboutPanel);
         break;
     case OkAction::None:
         break;
@@ -402,8 +398,7 @@ void NoteWorkflow::Cancel()
         m_transitions.closeDeleteConfirm();
         break;
     case CancelAction::CloseOptionsPanel:
-        if (m_hooks.closeOptionsPanel)
-            m_hooks.closeOptionsPanel();
+        callIfSet(m_hooks.closeOptionsPanel);
         break;
     case CancelAction::None:
         break;
