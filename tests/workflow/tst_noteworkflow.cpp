@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -149,22 +151,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("protectFirst");
         QTest::addColumn<int>("sortMode");
         QTest::addColumn<MainControl>("button");
-        QTest::addColumn<QString>("picture"); // the message picture shown, or empty
+        QTest::addColumn<std::optional<MainControl>>("picture"); // the message picture shown, if any
         QTest::addColumn<QString>("boxText"); // the start of the message box's text, or empty
         QTest::newRow("add at the limit")
-            << 400 << false << 0 << MainControl::bt_add << u"msg_max"_s << QString();
+            << 400 << false << 0 << MainControl::bt_add << std::optional(MainControl::msg_max) << QString();
         QTest::newRow("edit without selection")
-            << 1 << false << 0 << MainControl::bt_edit << u"msg_select"_s << QString();
+            << 1 << false << 0 << MainControl::bt_edit << std::optional(MainControl::msg_select) << QString();
         QTest::newRow("delete without selection")
-            << 1 << false << 0 << MainControl::bt_del << u"msg_select"_s << QString();
+            << 1 << false << 0 << MainControl::bt_del << std::optional(MainControl::msg_select) << QString();
         QTest::newRow("lock without selection")
-            << 1 << false << 0 << MainControl::bt_lock << u"msg_select"_s << QString();
-        QTest::newRow("edit protected")
-            << 1 << true << 0 << MainControl::bt_edit << QString() << NoteMessages::editRefusal().text;
+            << 1 << false << 0 << MainControl::bt_lock << std::optional(MainControl::msg_select) << QString();
+        QTest::newRow("edit protected") << 1 << true << 0 << MainControl::bt_edit
+                                        << std::optional<MainControl>() << NoteMessages::editRefusal().text;
         QTest::newRow("delete protected, long")
-            << 1 << true << 3 << MainControl::bt_del << QString() << NoteMessages::longDeleteRefusal().text;
+            << 1 << true << 3 << MainControl::bt_del << std::optional<MainControl>()
+            << NoteMessages::longDeleteRefusal().text;
         QTest::newRow("delete protected, short")
-            << 1 << true << 13 << MainControl::bt_del << QString() << NoteMessages::shortDeleteRefusal().text;
+            << 1 << true << 13 << MainControl::bt_del << std::optional<MainControl>()
+            << NoteMessages::shortDeleteRefusal().text;
     }
     void refusals()
     {
@@ -172,7 +176,7 @@ private Q_SLOTS:
         QFETCH(bool, protectFirst);
         QFETCH(int, sortMode);
         QFETCH(MainControl, button);
-        QFETCH(QString, picture);
+        QFETCH(std::optional<MainControl>, picture);
         QFETCH(QString, boxText);
         NoteStore &store = run().program->store();
         NoteCollection listed;
@@ -194,8 +198,8 @@ private Q_SLOTS:
 
         const Form1Controls &c = run().c();
         for (QWidget *message : {c.msg_max, c.msg_select})
-            QCOMPARE(!message->isHidden(), message->objectName() == picture);
-        QCOMPARE(c.Text1->isHidden(), !picture.isEmpty());
+            QCOMPARE(!message->isHidden(), picture && message == run().form().control(*picture));
+        QCOMPARE(c.Text1->isHidden(), picture.has_value());
         const QList<MessageBoxRequest> &asked = run().fakes.messageBoxes.requests;
         QCOMPARE(asked.size(), boxText.isEmpty() ? 0 : 1);
         if (!boxText.isEmpty())
