@@ -122,16 +122,31 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
     m_notePrinting =
         std::make_unique<NotePrinting>(*m_form, m_store, m_settings, *m_noteWorkflow, m_sounds,
                                        m_services.messageBoxes, m_services.printing, m_services.clock);
-    m_sidePanels =
-        std::make_unique<SidePanels>(*m_form, *m_motion, *m_transitions, m_noteArea, m_sounds, *m_hideMode,
-                                     OptionsPanel::Parts{
-                                         .settings = m_settings,
-                                         .settingsWriter = *m_settingsWriter,
-                                         .soundTable = m_soundTable,
-                                         .messageBoxes = m_services.messageBoxes,
-                                         .dateStrip = *m_dateStrip,
-                                         .tray = *m_minimizeAndTray,
-                                     });
+    HideModeDriver &hide = m_hideMode->driver();
+    m_sidePanels = std::make_unique<SidePanels>(SidePanels::Parts{
+        .form = *m_form,
+        .motion = *m_motion,
+        .transitions = *m_transitions,
+        .noteArea = m_noteArea,
+        .sounds = m_sounds,
+        .hideMode = *m_hideMode,
+        .options =
+            OptionsPanel::Parts{
+                .settings = m_settings,
+                .settingsWriter = *m_settingsWriter,
+                .soundTable = m_soundTable,
+                .messageBoxes = m_services.messageBoxes,
+                .dateStrip = *m_dateStrip,
+                .tray = *m_minimizeAndTray,
+            },
+        // A panel closed over hidden notes gives the hide animation back.
+        .panelClosed =
+            [&hide] {
+                if (hide.notesHidden())
+                    hide.RunHideAnimation();
+            },
+    });
+    m_hideMode->setOpenPanelHook([this](PanelMode panel) { m_sidePanels->openPanel(panel); });
     m_fontDialog = std::make_unique<FontDialog>(*m_form, m_skin, m_settings, m_sounds,
                                                 m_services.messageBoxes, m_ending);
     m_soundDialog = std::make_unique<SoundDialog>(*m_form, m_skin, m_sounds, m_services.messageBoxes);
