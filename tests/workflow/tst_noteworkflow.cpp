@@ -210,7 +210,7 @@ private Q_SLOTS:
         QVERIFY(c.List1->isVisible());
 
         // Selecting a row takes a message picture away again.
-        if (!picture.isEmpty()) {
+        if (picture) {
             select(0);
             QVERIFY(c.msg_max->isHidden() && c.msg_select->isHidden() && !c.Text1->isHidden());
         }
