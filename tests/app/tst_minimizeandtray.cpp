@@ -79,7 +79,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!form().isVisible());
         tray().click(TrayMessage::RightClick);
         QTRY_VERIFY(form().isVisible());
-        tray().click(700); // any other message does nothing
+        tray().click(TrayMessage(700)); // any other message does nothing
         QVERIFY(form().isVisible());
     }
 
