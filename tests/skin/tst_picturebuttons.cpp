@@ -227,7 +227,7 @@ private Q_SLOTS:
         QWidget *target = control;
         if (auto *list = qobject_cast<QAbstractScrollArea *>(control))
             target = list->viewport();
-        QTest::mouseMove(target, name == QLatin1String("Form1") ? QPoint(300, 60) : QPoint(3, 3));
+        QTest::mouseMove(target, name ? QPoint(3, 3) : QPoint(300, 60));
         QCOMPARE(button(bt_end)->face(), ButtonFace::Normal);
     }
 
