@@ -115,7 +115,7 @@ void BM_StartStorePath(benchmark::State &state)
         NoteCollection listed;
         ApplySettings(settings, listed, path, FontSources{}, &present);
         store.setListedNotes(listed);
-        benchmark::DoNotOptimize(store.LoadNotes(present));
+        benchmark::DoNotOptimize(store.loadNotes(present));
         rows.fill();
     }
     const double ms = millisecondsSince(start) / double(state.iterations());

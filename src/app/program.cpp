@@ -80,13 +80,11 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
             [this](SoundEvent event) { m_sounds.playSoundEvent(event); });
     connect(m_form.get(), &Form1::borderToggled, this, [this](bool on) { m_settings.border = on; });
     connect(m_form.get(), &Form1::layoutStateReset, this, [this] {
-        m_noteArea.pendingAction = PendingAction::None;
-        m_noteArea.panelMode = PanelMode::Notes;
-        m_noteArea.busy = false;
+        m_noteArea.resetLayout();
         m_dateStrip->setForceDateRedraw(true);
     });
     connect(m_form.get(), &Form1::dateStripUpdateRequested, this, [this] { m_dateStrip->UpdateDateStrip(); });
-    m_form->setBusyCheck([this] { return m_noteArea.busy; });
+    m_form->setBusyCheck([this] { return m_noteArea.busy(); });
     m_shutdown = std::make_unique<Shutdown>(Shutdown::Parts{
         .form = *m_form,
         .noteArea = m_noteArea,
@@ -124,16 +122,31 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
     m_notePrinting =
         std::make_unique<NotePrinting>(*m_form, m_store, m_settings, *m_noteWorkflow, m_sounds,
                                        m_services.messageBoxes, m_services.printing, m_services.clock);
-    m_sidePanels =
-        std::make_unique<SidePanels>(*m_form, *m_motion, *m_transitions, m_noteArea, m_sounds, *m_hideMode,
-                                     OptionsPanel::Parts{
-                                         .settings = m_settings,
-                                         .settingsWriter = *m_settingsWriter,
-                                         .soundTable = m_soundTable,
-                                         .messageBoxes = m_services.messageBoxes,
-                                         .dateStrip = *m_dateStrip,
-                                         .tray = *m_minimizeAndTray,
-                                     });
+    HideModeDriver &hide = m_hideMode->driver();
+    m_sidePanels = std::make_unique<SidePanels>(SidePanels::Parts{
+        .form = *m_form,
+        .motion = *m_motion,
+        .transitions = *m_transitions,
+        .noteArea = m_noteArea,
+        .sounds = m_sounds,
+        .hideMode = *m_hideMode,
+        .options =
+            OptionsPanel::Parts{
+                .settings = m_settings,
+                .settingsWriter = *m_settingsWriter,
+                .soundTable = m_soundTable,
+                .messageBoxes = m_services.messageBoxes,
+                .dateStrip = *m_dateStrip,
+                .tray = *m_minimizeAndTray,
+            },
+        // A panel closed over hidden notes gives the hide animation back.
+        .panelClosed =
+            [&hide] {
+                if (hide.notesHidden())
+                    hide.RunHideAnimation();
+            },
+    });
+    m_hideMode->setOpenPanelHook([this](PanelMode panel) { m_sidePanels->openPanel(panel); });
     m_fontDialog = std::make_unique<FontDialog>(*m_form, m_skin, m_settings, m_sounds,
                                                 m_services.messageBoxes, m_ending);
     m_soundDialog = std::make_unique<SoundDialog>(*m_form, m_skin, m_sounds, m_services.messageBoxes);
@@ -183,7 +196,7 @@ void Program::wireActions()
     m_keys->setHook(KeyAction::Properties, [this] { m_noteProperties->ShowNoteProperties(); });
     m_keys->setHook(KeyAction::FindInNotes, [this] { m_findInNotes->open(); });
     m_keys->setHook(KeyAction::ListMenu, [this] { m_listOrdering->showListMenuAtPointer(); });
-    m_keys->setHook(KeyAction::NewAnimation, [this] { m_hideMode->requestNewAnimation(); });
+    m_keys->setHook(KeyAction::NewAnimation, [this] { m_hideMode->RequestNewAnimation(); });
     m_keys->setHook(KeyAction::NextAnimation, [this] { m_hideMode->cycleToNextAnimation(); });
     m_keys->setHook(KeyAction::Repaint, [this] {
         m_hideMode->wipe();
@@ -268,7 +281,7 @@ bool Program::refuseSecondCopy()
     if (lock.status == SingleInstance::Outcome::Status::Acquired) {
         // A second start on the directory brings this copy forward, as a press on its tray icon does.
         connect(&m_singleInstance, &SingleInstance::showRequested, this,
-                [this] { m_minimizeAndTray->trayMessage(MinimizeAndTray::LeftPress); });
+                [this] { m_minimizeAndTray->trayMessage(TrayMessage::LeftPress); });
         return false;
     }
     if (lock.status == SingleInstance::Outcome::Status::HeldByAnotherCopy) {
@@ -367,7 +380,7 @@ bool Program::load(StartForm &splash)
     m_form->presetLayoutMarks();
     m_form->layoutMainWindow(
         {m_settings.full_screen, m_settings.last_location, {m_settings.last_x, m_settings.last_y}});
-    const LoadOutcome loaded = m_store.LoadNotes(present);
+    const LoadOutcome loaded = m_store.loadNotes(present);
     fillNoteList();
     m_store.setNoteUnlocked(false);
     QCoreApplication::processEvents();

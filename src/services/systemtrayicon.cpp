@@ -7,13 +7,13 @@ SystemTrayIcon::SystemTrayIcon(const QIcon &icon, QObject *parent) : TrayIcon(pa
     connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         switch (reason) {
         case QSystemTrayIcon::Trigger:
-            Q_EMIT activated(513);
+            Q_EMIT activated(TrayMessage::LeftPress);
             break;
         case QSystemTrayIcon::DoubleClick:
-            Q_EMIT activated(515);
+            Q_EMIT activated(TrayMessage::DoubleClick);
             break;
         case QSystemTrayIcon::Context:
-            Q_EMIT activated(517);
+            Q_EMIT activated(TrayMessage::RightClick);
             break;
         default:
             break;

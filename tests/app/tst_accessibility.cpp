@@ -48,11 +48,11 @@ class TestAccessibility : public QObject
         accessible(object)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
 
-    PictureButton *button(const QString &name)
+    PictureButton *button(MainControl id)
     {
-        auto *found = m_run->form().findChild<PictureButton *>(name);
+        auto *found = qobject_cast<PictureButton *>(m_run->form().control(id));
         if (!found)
-            qFatal("no picture button %s", qPrintable(name));
+            qFatal("no picture button %s", qPrintable(objectNameOf(id)));
         return found;
     }
 
@@ -94,21 +94,21 @@ private Q_SLOTS:
              {"bt_end", "bt_date", "bt_add", "bt_edit", "bt_del", "bt_lock", "bt_ok", "bt_cancel", "title1",
               "msg_select", "bt_print", "bt_content", "bt_op", "bt_help", "bt_about", "bt_min"})
             QVERIFY2(buttons.contains(QLatin1String(name)), name);
-        QCOMPARE(accessible(button(QStringLiteral("bt_add")))->text(QAccessible::Name),
+        QCOMPARE(accessible(button(MainControl::bt_add))->text(QAccessible::Name),
                  QStringLiteral("Add note"));
-        QCOMPARE(accessible(button(QStringLiteral("Image1")))->role(), QAccessible::Graphic);
+        QCOMPARE(accessible(button(MainControl::Image1))->role(), QAccessible::Graphic);
     }
 
     void pressingRunsTheClick_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("date") << QStringLiteral("bt_date");
-        QTest::newRow("add") << QStringLiteral("bt_add");
-        QTest::newRow("help") << QStringLiteral("bt_help");
+        QTest::addColumn<MainControl>("name");
+        QTest::newRow("date") << MainControl::bt_date;
+        QTest::newRow("add") << MainControl::bt_add;
+        QTest::newRow("help") << MainControl::bt_help;
     }
     void pressingRunsTheClick()
     {
-        QFETCH(QString, name);
+        QFETCH(MainControl, name);
         PictureButton *target = button(name);
         QSignalSpy clicks(target, &PictureButton::clicked);
         QSignalSpy secondaryClicks(target, &PictureButton::secondaryClicked);
@@ -120,26 +120,26 @@ private Q_SLOTS:
     void pressedButtonsDoWhatAClickDoes()
     {
         const int modeBefore = m_run->program->settings().date_mode;
-        press(button(QStringLiteral("bt_date")));
+        press(button(MainControl::bt_date));
         QTRY_COMPARE(m_run->program->settings().date_mode, (modeBefore + 1) % 7);
 
         // Add opens the editor with its OK and Cancel; Cancel presses close it again.
-        press(button(QStringLiteral("bt_add")));
+        press(button(MainControl::bt_add));
         QTRY_VERIFY(m_run->c().Text2->isVisible());
-        QTRY_VERIFY(button(QStringLiteral("bt_cancel"))->isVisible());
-        QTRY_VERIFY(button(QStringLiteral("bt_cancel"))->isEnabled());
-        press(button(QStringLiteral("bt_cancel")));
+        QTRY_VERIFY(button(MainControl::bt_cancel)->isVisible());
+        QTRY_VERIFY(button(MainControl::bt_cancel)->isEnabled());
+        press(button(MainControl::bt_cancel));
         QTRY_VERIFY(!m_run->c().Text2->isVisible());
     }
 
     void disabledOrHiddenButtonIgnoresPresses()
     {
-        PictureButton *add = button(QStringLiteral("bt_add"));
+        PictureButton *add = button(MainControl::bt_add);
         QSignalSpy clicks(add, &PictureButton::clicked);
         add->setEnabled(false);
         press(add);
         add->setEnabled(true);
-        PictureButton *view = button(QStringLiteral("bt_view")); // hidden while the notes show
+        PictureButton *view = button(MainControl::bt_view); // hidden while the notes show
         QVERIFY(!view->isVisible());
         QSignalSpy viewClicks(view, &PictureButton::clicked);
         press(view);

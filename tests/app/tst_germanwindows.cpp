@@ -216,18 +216,12 @@ class TestGermanWindows final : public QObject
     // Opens a modal dialog through `open`, checks it while it is up, then closes it.
     void checkDialog(const std::function<void()> &open, const std::function<void(QDialog &)> &alsoInside = {})
     {
-        bool seen = false;
-        QPointer<QTimer> watcher = answerNextModal<QDialog>([&](QDialog &dialog) {
-            seen = true;
+        answerModal<QDialog>(open, [&](QDialog &dialog) {
             checkWindow(dialog);
             if (alsoInside && !QTest::currentTestFailed())
                 alsoInside(dialog);
             dialog.reject();
         });
-        // A dialog that never came must not be answered later, by a watcher left behind.
-        const auto stopWatching = qScopeGuard([&watcher] { delete watcher.data(); });
-        open();
-        QTRY_VERIFY(seen);
     }
 
     // A click in the middle of the control, and the command it started.
@@ -255,7 +249,7 @@ private Q_SLOTS:
     // A check that failed with a panel open leaves the main window as the next test expects it.
     void cleanup()
     {
-        if (m_running->program->noteArea().panelMode != PanelMode::Notes)
+        if (m_running->program->noteArea().panelMode() != PanelMode::Notes)
             click(m_running->c().bt_cancel);
     }
 
@@ -318,13 +312,16 @@ private Q_SLOTS:
         }
         DialogMessageBoxes boxes;
         QStringList buttons;
-        QPointer<QTimer> watcher = answerNextModal<QMessageBox>([&buttons](QMessageBox &box) {
-            for (QAbstractButton *button : box.buttons())
-                buttons.append(button->text());
-            box.reject();
-        });
-        boxes.ask({u"Quillbox"_s, u"?"_s, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes});
-        delete watcher.data();
+        answerModal<QMessageBox>(
+            [&boxes] {
+                boxes.ask({u"Quillbox"_s, u"?"_s, MessageIcon::Question, MessageButtons::YesNo,
+                           MessageAnswer::Yes});
+            },
+            [&buttons](QMessageBox &box) {
+                for (QAbstractButton *button : box.buttons())
+                    buttons.append(button->text());
+                box.reject();
+            });
         buttons.sort();
         QCOMPARE(buttons, (QStringList{u"&Ja"_s, u"&Nein"_s}));
     }

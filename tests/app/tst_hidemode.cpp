@@ -31,11 +31,11 @@ NoteAreaSeen look(RunningProgram &running)
 }
 
 // A control of the main window, found before the test holds the program.
-QWidget *mainWindowChild(const char *name)
+QWidget *mainWindowChild(MainControl id)
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Form1"))
-            return window->findChild<QWidget *>(QLatin1String(name));
+        if (auto *form = qobject_cast<Form1 *>(window))
+            return form->control(id);
     }
     return nullptr;
 }
@@ -134,7 +134,7 @@ void TestHideMode::newAndNextAnimationsStartFromTheDateTimer()
               [&] {
                   played.append(driver.currentAnimation());
                   QTest::mouseClick(running.c().title1, Qt::LeftButton);
-                  hideMode.requestNewAnimation();
+                  hideMode.RequestNewAnimation();
               });
     QTest::mouseClick(running.c().bt_hide, Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -151,7 +151,7 @@ void TestHideMode::newAndNextAnimationsStartFromTheDateTimer()
               [&] {
                   played.append(driver.currentAnimation());
                   hideMode.wipe();
-                  hideMode.viewNotes();
+                  hideMode.ViewNotes();
               });
     QTRY_COMPARE_WITH_TIMEOUT(played.size(), 3, 10000);
     QTRY_VERIFY(!driver.notesHidden());
@@ -164,13 +164,13 @@ void TestHideMode::withoutHideAnimationTheAreaStaysEmpty()
     RunningProgram &running = start("hide_ani=no\r\n");
     QVERIFY(running.loaded);
     HideMode &hideMode = running.program->hideMode();
-    hideMode.hideNotes();
+    hideMode.HideNotes();
     QVERIFY(hideMode.driver().notesHidden());
     QVERIFY(!hideMode.canvas().isVisible());
     QVERIFY(running.c().List1->isHidden());
-    hideMode.requestNewAnimation();
+    hideMode.RequestNewAnimation();
     QCOMPARE(hideMode.driver().restartMarker(), HideModeDriver::RestartMarker::None);
-    hideMode.viewNotes();
+    hideMode.ViewNotes();
     QVERIFY(!hideMode.driver().notesHidden());
     QVERIFY(!running.c().List1->isHidden());
 }
@@ -180,12 +180,16 @@ void TestHideMode::notesHiddenAtStart()
     // The hide starts from the event loop as soon as the window is up, before start() returns.
     bool canvasShown = false;
     bool listShown = true;
-    whenReady([] { return mainWindowChild("hiddenImage") && mainWindowChild("hiddenImage")->isVisible(); },
-              [&] {
-                  canvasShown = true;
-                  listShown = mainWindowChild("List1")->isVisible();
-                  QTest::mouseClick(mainWindowChild("bt_view"), Qt::LeftButton);
-              });
+    whenReady(
+        [] {
+            return mainWindowChild(MainControl::hiddenImage) &&
+                   mainWindowChild(MainControl::hiddenImage)->isVisible();
+        },
+        [&] {
+            canvasShown = true;
+            listShown = mainWindowChild(MainControl::List1)->isVisible();
+            QTest::mouseClick(mainWindowChild(MainControl::bt_view), Qt::LeftButton);
+        });
     RunningProgram &running = start("hide_ani=yes\r\nhide_start=yes\r\n");
     QVERIFY(running.loaded);
     HideMode &hideMode = running.program->hideMode();

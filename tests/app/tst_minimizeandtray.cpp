@@ -51,7 +51,7 @@ private Q_SLOTS:
         QTRY_VERIFY(form().isMinimized());
         QVERIFY(form().isVisible());
         // The tray's left press brings it back.
-        tray().click(MinimizeAndTray::LeftPress);
+        tray().click(TrayMessage::LeftPress);
         QTRY_VERIFY(!form().isMinimized());
     }
 
@@ -71,15 +71,15 @@ private Q_SLOTS:
         // long ago may still stand in the window's hints: both are set again as it shows.
         tray().windowInTaskbar = true;
         tray().showsMinimized = true;
-        tray().click(MinimizeAndTray::LeftPress);
+        tray().click(TrayMessage::LeftPress);
         QTRY_VERIFY(form().isVisible());
         QVERIFY(!tray().windowInTaskbar);
         QVERIFY(!tray().showsMinimized);
-        tray().click(MinimizeAndTray::DoubleClick);
+        tray().click(TrayMessage::DoubleClick);
         QTRY_VERIFY(!form().isVisible());
-        tray().click(MinimizeAndTray::RightClick);
+        tray().click(TrayMessage::RightClick);
         QTRY_VERIFY(form().isVisible());
-        tray().click(700); // any other message does nothing
+        tray().click(TrayMessage(700)); // any other message does nothing
         QVERIFY(form().isVisible());
     }
 
@@ -136,9 +136,9 @@ private Q_SLOTS:
         DialogFrame dialog(DialogKind::Note, run().skin(), form().frameOptions(), &form());
         form().setEnabled(false);
         dialog.show();
-        tray().click(MinimizeAndTray::DoubleClick);
+        tray().click(TrayMessage::DoubleClick);
         QVERIFY(form().isVisible());
-        tray().click(MinimizeAndTray::LeftPress);
+        tray().click(TrayMessage::LeftPress);
         QVERIFY(form().isVisible());
         form().setEnabled(true);
     }
@@ -152,8 +152,8 @@ private Q_SLOTS:
         // A message that comes while one is handled (here, from inside the sound it plays) is dropped.
         QObject guard;
         connect(&form(), &Form1::soundEventRequested, &guard,
-                [this] { tray().click(MinimizeAndTray::DoubleClick); });
-        tray().click(MinimizeAndTray::LeftPress);
+                [this] { tray().click(TrayMessage::DoubleClick); });
+        tray().click(TrayMessage::LeftPress);
         QTRY_VERIFY(form().isVisible());
         QTest::qWait(50);
         QVERIFY(form().isVisible());

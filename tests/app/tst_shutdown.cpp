@@ -195,8 +195,8 @@ void TestShutdown::guardsAskBeforeUnsavedWorkIsLost()
     QVERIFY(running.program->store().SaveNewNote(QStringLiteral("kept"), QStringLiteral("text")).ok);
     running.c().List1->addItem(QStringLiteral("kept"));
     running.fakes.trayIcon.shown = true;
-    running.program->noteArea().panelMode = PanelMode(panelMode);
-    running.program->noteArea().pendingAction = PendingAction(pendingAction);
+    running.program->noteArea().startPendingAction(PendingAction(pendingAction));
+    running.program->noteArea().openPanel(PanelMode(panelMode));
     for (const int answer : answers)
         running.fakes.messageBoxes.answers.append(MessageAnswer(answer));
 
@@ -228,14 +228,14 @@ void TestShutdown::endButtonAndWindowManagerClose()
     Program &program = *running.program;
 
     // The end button waits while an action runs.
-    program.noteArea().busy = true;
-    program.noteArea().pendingAction = PendingAction::Editing;
+    program.noteArea().startAction();
+    program.noteArea().startPendingAction(PendingAction::Editing);
     QTest::mouseClick(running.c().bt_end, Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(running.fakes.messageBoxes.requests.isEmpty());
 
     // The window manager's close asks as the program's own exit does; Cancel keeps it open.
-    program.noteArea().busy = false;
+    program.noteArea().endAction();
     running.fakes.messageBoxes.answers = {MessageAnswer::Cancel};
     QVERIFY(!running.form().close());
     QCOMPARE(running.fakes.messageBoxes.requests.size(), 1);
@@ -274,8 +274,8 @@ void TestShutdown::sessionEndStoresSettingsWithoutAQuestion()
     QVERIFY(running.loaded);
     Program &program = *running.program;
     const QString ini = m_dir->path() + QStringLiteral("/quillbox.ini");
-    program.noteArea().pendingAction = PendingAction::Editing;
-    program.noteArea().panelMode = PanelMode::Options;
+    program.noteArea().startPendingAction(PendingAction::Editing);
+    program.noteArea().openPanel(PanelMode::Options);
     running.fakes.trayIcon.shown = true;
 
     // Saving for the session manager keeps the program running: the logout may still be cancelled.

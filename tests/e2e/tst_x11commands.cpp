@@ -2,7 +2,7 @@
 // button of its window, one after another, and is still alive afterwards: it saves a new note and
 // ends cleanly. Where test.sh runs this against the Release program with glibc's heap checks, a
 // command that frees what is still on the call stack aborts the program here.
-#include "../skin/skintestsupport.h"
+#include "skintestsupport.h"
 #include "x11session.h"
 
 #include <QFile>

@@ -88,13 +88,8 @@ class TestFindInNotes final : public QObject
     // Ctrl+F on the main window, then steps in the find box; returns once the box has closed.
     void find(const std::function<void(FindForm &)> &steps)
     {
-        bool done = false;
-        answerNextModal<FindForm>([&](FindForm &dialog) {
-            steps(dialog);
-            done = true;
-        });
-        QTest::keyClick(m_run->form().windowHandle(), Qt::Key_F, Qt::ControlModifier);
-        QTRY_VERIFY(done);
+        answerModal<FindForm>(
+            [this] { QTest::keyClick(m_run->form().windowHandle(), Qt::Key_F, Qt::ControlModifier); }, steps);
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 
@@ -244,7 +239,7 @@ private Q_SLOTS:
     void refusedWhileAdding()
     {
         RunningProgram::click(c().bt_add);
-        QTRY_VERIFY(c().Text2->isVisible() && !program().noteArea().busy);
+        QTRY_VERIFY(c().Text2->isVisible() && !program().noteArea().busy());
         QTest::keyClick(m_run->form().windowHandle(), Qt::Key_F, Qt::ControlModifier);
         QCoreApplication::processEvents();
         QVERIFY(!QApplication::activeModalWidget());

@@ -1,8 +1,8 @@
 // Finding words in every note: how texts are folded, which notes hold the words, where the words are
 // in a text, and what the index made for one find keeps and reads.
-#include "../store/storefixture.h"
 #include "core/find/notesearchindex.h"
 #include "core/find/searchfolding.h"
+#include "storefixture.h"
 
 #include <QFileInfo>
 #include <QTest>

@@ -1,4 +1,5 @@
 #include "core/fonts/fontrules.h"
+#include "modalanswer.h"
 #include "runningprogram.h"
 #include "ui/fonts/desktopfonts.h"
 #include "ui/fonts/fontdialog.h"
@@ -82,23 +83,10 @@ class TestFontDialog final : public QObject
     Program &program() { return *m_fixture->program; }
     FakeMessageBoxes &messages() { return m_fixture->fakes.messageBoxes; }
 
-    // Opens the dialog for the target and answers it once it is shown; a dialog the answer leaves
-    // open is cancelled, so that a failing test cannot hang. True when the answer closed it.
+    // Opens the dialog for the target and answers it once it is shown. True when the answer closed it.
     bool answerDialog(FontTarget target, const Answer &answer)
     {
-        bool closedByAnswer = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *dialog = qobject_cast<FontForm *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            QPointer<FontForm> guard(dialog);
-            answer(*dialog);
-            closedByAnswer = !guard || !guard->isVisible();
-            if (guard && guard->isVisible())
-                guard->reject();
-        });
-        m_fonts->open(target, m_pending);
-        return closedByAnswer;
+        return answerModal<FontForm>([&] { m_fonts->open(target, m_pending); }, answer);
     }
 
     // Waits for the lists, then types the face and size and presses OK.

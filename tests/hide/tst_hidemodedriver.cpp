@@ -106,14 +106,16 @@ void TestHideModeDriver::init()
     HideModeHooks hooks;
     hooks.readKeyword = [this](const QString &keyword) { return m_keywords.value(keyword); };
     hooks.hideAnimationEnabled = [this] { return m_animationEnabled; };
-    hooks.playSoundEvent = [this](int event) { m_log.append(QStringLiteral("sound %1").arg(event)); };
+    hooks.playSoundEvent = [this](SoundEvent event) {
+        m_log.append(QStringLiteral("sound %1").arg(int(event)));
+    };
     hooks.enableMainButtons = [this](bool on) {
         m_log.append(on ? QStringLiteral("buttons on") : QStringLiteral("buttons off"));
     };
     hooks.stashNoteArea = [this] {
         m_notesHiddenAtStash = m_driver->notesHidden();
         m_log.append(QStringLiteral("stash"));
-        m_driver->hideNotes(); // a second click during the hide transition
+        m_driver->HideNotes(); // a second click during the hide transition
     };
     hooks.restoreNoteArea = [this] { m_log.append(QStringLiteral("restore")); };
     hooks.pause = [this](int ms) { m_log.append(QStringLiteral("pause %1").arg(ms)); };
@@ -133,7 +135,7 @@ void TestHideModeDriver::cleanup()
 void TestHideModeDriver::hideWithStopBy(const std::function<void()> &userAction)
 {
     m_runner.whilePlaying = [userAction](int) { userAction(); };
-    driver().hideNotes();
+    driver().HideNotes();
 }
 
 void TestHideModeDriver::pressUntil(qsizetype count, void (HideModeDriver::*press)())
@@ -153,7 +155,7 @@ void TestHideModeDriver::hideRunsAnAnimationAndViewBringsTheNotesBack()
         QVERIFY(driver().notesHidden());
         QVERIFY(driver().viewButtonShown());
         QVERIFY(!driver().hideBusy());
-        driver().viewNotes();
+        driver().ViewNotes();
     });
     QCOMPARE(m_runner.runs.size(), 1);
     QVERIFY(m_runner.runs.first() >= 1 && m_runner.runs.first() <= 11);
@@ -168,8 +170,8 @@ void TestHideModeDriver::secondHideClickDoesNothing()
 {
     // The stash hook clicks again during the transition; this one clicks while the animation plays.
     hideWithStopBy([this] {
-        driver().hideNotes();
-        driver().viewNotes();
+        driver().HideNotes();
+        driver().ViewNotes();
     });
     QCOMPARE(m_runner.runs.size(), 1);
     QCOMPARE(m_log.count(QStringLiteral("sound 0")), 1);
@@ -178,18 +180,18 @@ void TestHideModeDriver::secondHideClickDoesNothing()
 void TestHideModeDriver::hideAnimationOff()
 {
     m_animationEnabled = false;
-    driver().hideNotes();
+    driver().HideNotes();
     QVERIFY(m_runner.runs.isEmpty());
     QVERIFY(driver().notesHidden());
     QCOMPARE(driver().currentAnimation(), AnimationChooser::NoAnimation);
 
-    driver().requestNewAnimation();
+    driver().RequestNewAnimation();
     driver().cycleToNextAnimation();
     driver().onDateTimerTick();
     QVERIFY(m_runner.runs.isEmpty());
     QVERIFY(!m_log.contains(QStringLiteral("sound 13")));
 
-    driver().viewNotes();
+    driver().ViewNotes();
     QVERIFY(!driver().notesHidden());
     QVERIFY(m_log.endsWith(QStringLiteral("buttons on")));
 }
@@ -200,16 +202,16 @@ void TestHideModeDriver::newAnimationStartsOnTheNextTick()
     m_runner.whilePlaying = [&](int) {
         if (++playing == 1) {
             // Two quick presses: the second finds the restart under way and is ignored.
-            driver().requestNewAnimation();
-            driver().requestNewAnimation();
+            driver().RequestNewAnimation();
+            driver().RequestNewAnimation();
             QCOMPARE(driver().restartMarker(), HideModeDriver::RestartMarker::RestartPending);
             // A tick while the loop winds down starts nothing.
             driver().onDateTimerTick();
         } else {
-            driver().viewNotes();
+            driver().ViewNotes();
         }
     };
-    driver().hideNotes();
+    driver().HideNotes();
     QCOMPARE(m_runner.runs.size(), 1);
     QCOMPARE(m_log.count(QStringLiteral("sound 13")), 1);
     QCOMPARE(driver().restartMarker(), HideModeDriver::RestartMarker::StartRequested);
@@ -226,9 +228,9 @@ void TestHideModeDriver::newAnimationStartsOnTheNextTick()
 
 void TestHideModeDriver::tenThousandRestarts()
 {
-    m_runner.whilePlaying = [this](int) { driver().requestNewAnimation(); };
-    driver().hideNotes();
-    pressUntil(10000, &HideModeDriver::requestNewAnimation);
+    m_runner.whilePlaying = [this](int) { driver().RequestNewAnimation(); };
+    driver().HideNotes();
+    pressUntil(10000, &HideModeDriver::RequestNewAnimation);
     for (qsizetype i = 0; i < m_runner.runs.size(); ++i) {
         const int number = m_runner.runs.at(i);
         QVERIFY2(number >= 1 && number <= 11, qPrintable(QString::number(number)));
@@ -239,14 +241,14 @@ void TestHideModeDriver::tenThousandRestarts()
 void TestHideModeDriver::stillPictureRestartsOnTheNextTick()
 {
     m_keywords.insert(QStringLiteral("ani"), QStringLiteral("11"));
-    driver().hideNotes();
+    driver().HideNotes();
     QCOMPARE(m_runner.runs, QList<int>{11});
     QVERIFY(driver().stillPictureShown());
 
-    driver().requestNewAnimation();
+    driver().RequestNewAnimation();
     QCOMPARE(driver().restartMarker(), HideModeDriver::RestartMarker::StartRequested);
     const int clearsBefore = m_runner.clears;
-    m_runner.whilePlaying = [this](int) { driver().viewNotes(); };
+    m_runner.whilePlaying = [this](int) { driver().ViewNotes(); };
     driver().onDateTimerTick();
     QCOMPARE(m_runner.clears, clearsBefore + 1);
     QCOMPARE(m_runner.runs.size(), 2);
@@ -256,19 +258,19 @@ void TestHideModeDriver::stillPictureRestartsOnTheNextTick()
 
 void TestHideModeDriver::panelWhileHiddenKeepsTheNotesHidden()
 {
-    hideWithStopBy([this] { driver().leaveHideAnimation(HideModeDriver::OpenOptions); });
+    hideWithStopBy([this] { driver().LeaveHideAnimation(PanelMode::Options); });
     QVERIFY(m_log.endsWith(QStringLiteral("panel %1").arg(int(PanelMode::Options))));
     QVERIFY(driver().notesHidden());
     QVERIFY(driver().viewButtonShown());
 
     // With the panel open no animation plays, so there is nothing to replace.
-    driver().requestNewAnimation();
+    driver().RequestNewAnimation();
     QCOMPARE(driver().restartMarker(), HideModeDriver::RestartMarker::None);
     QVERIFY(!m_log.contains(QStringLiteral("sound 13")));
 
     // Closing the panel brings an animation back.
-    m_runner.whilePlaying = [this](int) { driver().viewNotes(); };
-    driver().runHideAnimation();
+    m_runner.whilePlaying = [this](int) { driver().ViewNotes(); };
+    driver().RunHideAnimation();
     QCOMPARE(m_runner.runs.size(), 2);
     QVERIFY(!driver().notesHidden());
 }
@@ -278,12 +280,12 @@ void TestHideModeDriver::forcedAnimationComesFirstAfterEachHide()
     m_keywords.insert(QStringLiteral("ani"), QStringLiteral("5"));
     for (int hide = 0; hide < 20; ++hide) {
         const qsizetype first = m_runner.runs.size();
-        m_runner.whilePlaying = [this](int) { driver().requestNewAnimation(); };
-        driver().hideNotes();
-        pressUntil(first + 3, &HideModeDriver::requestNewAnimation);
+        m_runner.whilePlaying = [this](int) { driver().RequestNewAnimation(); };
+        driver().HideNotes();
+        pressUntil(first + 3, &HideModeDriver::RequestNewAnimation);
         QCOMPARE(m_runner.runs.at(first), 5);
         QVERIFY(m_runner.runs.at(first + 1) != 5);
-        driver().viewNotes();
+        driver().ViewNotes();
         QVERIFY(!driver().notesHidden());
     }
 }
@@ -292,7 +294,7 @@ void TestHideModeDriver::cycleStepsThroughAllSeventeen()
 {
     m_keywords.insert(QStringLiteral("ani"), QStringLiteral("3"));
     m_runner.whilePlaying = [this](int) { driver().cycleToNextAnimation(); };
-    driver().hideNotes();
+    driver().HideNotes();
     m_keywords.insert(QStringLiteral("ani"), QStringLiteral("8")); // read only at a hide click
     pressUntil(19, &HideModeDriver::cycleToNextAnimation);
     QCOMPARE(m_runner.runs, (QList<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 1, 2, 3, 4}));
@@ -300,9 +302,9 @@ void TestHideModeDriver::cycleStepsThroughAllSeventeen()
 
 void TestHideModeDriver::viewBetweenLoopAndTickShowsTheNotesAtOnce()
 {
-    hideWithStopBy([this] { driver().requestNewAnimation(); });
+    hideWithStopBy([this] { driver().RequestNewAnimation(); });
     QCOMPARE(driver().restartMarker(), HideModeDriver::RestartMarker::StartRequested);
-    driver().viewNotes();
+    driver().ViewNotes();
     QVERIFY(!driver().notesHidden());
     QVERIFY(m_log.endsWith(QStringLiteral("buttons on")));
     driver().onDateTimerTick();
@@ -312,8 +314,8 @@ void TestHideModeDriver::viewBetweenLoopAndTickShowsTheNotesAtOnce()
 void TestHideModeDriver::viewWhileARestartWindsDownWins()
 {
     hideWithStopBy([this] {
-        driver().requestNewAnimation();
-        driver().viewNotes();
+        driver().RequestNewAnimation();
+        driver().ViewNotes();
     });
     QVERIFY(!driver().notesHidden());
     QCOMPARE(driver().restartMarker(), HideModeDriver::RestartMarker::None);
@@ -324,7 +326,7 @@ void TestHideModeDriver::viewWhileARestartWindsDownWins()
 void TestHideModeDriver::startUpWithHiddenNotesKeepsThePresets()
 {
     driver().presetNotesHidden();
-    hideWithStopBy([this] { driver().viewNotes(); });
+    hideWithStopBy([this] { driver().ViewNotes(); });
     QVERIFY(m_notesHiddenAtStash);
     QCOMPARE(m_runner.runs.size(), 1);
     QVERIFY(!driver().notesHidden());

@@ -1,7 +1,7 @@
-#include "../datestrip/framestring.h"
 #include "core/datestrip/datemodetexts.h"
 #include "core/settings/listprint.h"
 #include "core/sound/soundtable.h"
+#include "framestring.h"
 #include "runningprogram.h"
 #include "ui/datestrip/datestrip.h"
 #include "ui/panels/sidepanels.h"
@@ -118,14 +118,14 @@ void TestOptionsPanel::openPanel()
 {
     QTest::mouseClick(m_running->c().bt_op, Qt::LeftButton);
     QCoreApplication::processEvents();
-    QCOMPARE(m_running->program->noteArea().panelMode, PanelMode::Options);
+    QCOMPARE(m_running->program->noteArea().panelMode(), PanelMode::Options);
 }
 
 void TestOptionsPanel::pressOk()
 {
     QTest::mouseClick(m_running->c().bt_ok, Qt::LeftButton);
     QCoreApplication::processEvents();
-    QCOMPARE(m_running->program->noteArea().panelMode, PanelMode::Notes);
+    QCOMPARE(m_running->program->noteArea().panelMode(), PanelMode::Notes);
 }
 
 void TestOptionsPanel::eachBoxIsStoredUnderItsOwnKey_data()
@@ -324,7 +324,7 @@ void TestOptionsPanel::cancelAbandonsEverything()
 
     QTest::mouseClick(c.bt_cancel, Qt::LeftButton);
     QCoreApplication::processEvents();
-    QCOMPARE(running.program->noteArea().panelMode, PanelMode::Notes);
+    QCOMPARE(running.program->noteArea().panelMode(), PanelMode::Notes);
     // The saved option and files play the Cancel sound.
     QCOMPARE(running.fakes.soundPlayer.played, QStringList{CancelSound});
     QCOMPARE(iniBytes(), before);
@@ -552,8 +552,8 @@ void TestOptionsPanel::theFocusLeavesControlsThePanelHides()
     QCOMPARE(QApplication::focusWidget(), c.List1);
 
     QTest::keyClick(form.windowHandle(), Qt::Key_O, Qt::AltModifier);
-    QTRY_COMPARE(running.program->noteArea().panelMode, PanelMode::Options);
-    QTRY_VERIFY(!running.program->noteArea().busy);
+    QTRY_COMPARE(running.program->noteArea().panelMode(), PanelMode::Options);
+    QTRY_VERIFY(!running.program->noteArea().busy());
     QCOMPARE(QApplication::focusWidget(), box(OptionBox::Animation));
     QVERIFY(form.testAttribute(Qt::WA_KeyboardFocusChange));
 
@@ -562,8 +562,8 @@ void TestOptionsPanel::theFocusLeavesControlsThePanelHides()
     QVERIFY(randomDigits);
     randomDigits->setFocus(Qt::TabFocusReason);
     QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
-    QTRY_COMPARE(running.program->noteArea().panelMode, PanelMode::Notes);
-    QTRY_VERIFY(!running.program->noteArea().busy);
+    QTRY_COMPARE(running.program->noteArea().panelMode(), PanelMode::Notes);
+    QTRY_VERIFY(!running.program->noteArea().busy());
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus);
     QVERIFY2(focus->isVisible(), qPrintable(focus->objectName()));

@@ -118,8 +118,8 @@ void TestSidePanelMotion::verifyOpen(PanelMode mode)
     const Form1Controls &c = m_running->c();
     const LayoutMarks &marks = m_running->form().layoutMarks();
     PictureButton *button = buttonOf(c, mode);
-    QCOMPARE(m_running->program->noteArea().panelMode, mode);
-    QVERIFY(!m_running->program->noteArea().busy);
+    QCOMPARE(m_running->program->noteArea().panelMode(), mode);
+    QVERIFY(!m_running->program->noteArea().busy());
     for (QWidget *control : sideColumn(c)) {
         if (control != button)
             QVERIFY2(control->isHidden(), qPrintable(control->objectName()));
@@ -158,8 +158,8 @@ void TestSidePanelMotion::verifyClosed(PanelMode mode, bool notesHidden)
 {
     const Form1Controls &c = m_running->c();
     const LayoutMarks &marks = m_running->form().layoutMarks();
-    QCOMPARE(m_running->program->noteArea().panelMode, PanelMode::Notes);
-    QVERIFY(!m_running->program->noteArea().busy);
+    QCOMPARE(m_running->program->noteArea().panelMode(), PanelMode::Notes);
+    QVERIFY(!m_running->program->noteArea().busy());
     for (QWidget *control : sideColumn(c)) {
         QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
         QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
@@ -302,7 +302,7 @@ void TestSidePanelMotion::keysOpenAndCloseEveryPanel()
     // Cancel has no meaning in the text panels.
     if (mode != PanelMode::Options) {
         Q_EMIT running.c().bt_cancel->clicked();
-        QCOMPARE(running.program->noteArea().panelMode, mode);
+        QCOMPARE(running.program->noteArea().panelMode(), mode);
     }
     QTest::keyClick(window, Qt::Key(closeKey), Qt::KeyboardModifiers(closeModifiers));
     QCoreApplication::processEvents();
@@ -313,10 +313,10 @@ void TestSidePanelMotion::panelButtonsDoNothingWhileBusy()
 {
     RunningProgram &running = start();
     QVERIFY(running.loaded);
-    running.program->noteArea().busy = true;
+    running.program->noteArea().startAction();
     Q_EMIT running.c().bt_op->clicked();
     Q_EMIT running.c().bt_help->clicked();
-    QCOMPARE(running.program->noteArea().panelMode, PanelMode::Notes);
+    QCOMPARE(running.program->noteArea().panelMode(), PanelMode::Notes);
     QVERIFY(running.c().bt_end->isVisible());
     QVERIFY(running.fakes.soundPlayer.played.isEmpty());
 }

@@ -80,7 +80,7 @@ void TestTextPanels::panelShowsItsTextWholeFromTheBeginning()
         QCoreApplication::processEvents();
         QVERIFY(about1.isHidden());
         QVERIFY(about1.toPlainText().isEmpty());
-        QCOMPARE(running.program->noteArea().panelMode, PanelMode::Notes);
+        QCOMPARE(running.program->noteArea().panelMode(), PanelMode::Notes);
     }
 }
 

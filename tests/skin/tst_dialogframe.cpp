@@ -1,3 +1,4 @@
+#include "modalanswer.h"
 #include "services/dialogmessageboxes.h"
 #include "skintestsupport.h"
 #include "ui/forms/form1.h"
@@ -217,14 +218,15 @@ private Q_SLOTS:
         QRect box;
         QTimer::singleShot(0, frame.get(), [&] {
             QApplication::setActiveWindow(nullptr);
-            QTimer::singleShot(0, frame.get(), [&] {
-                if (auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                    owner = shown->parentWidget();
-                    box = shown->geometry();
-                    shown->done(QMessageBox::Ok);
-                }
-            });
-            DialogMessageBoxes().ask({u"Quillbox: Lock"_s, u"text"_s});
+            answerModal<QMessageBox>(
+                [] {
+                    DialogMessageBoxes().ask({u"Quillbox: Lock"_s, u"text"_s});
+                },
+                [&](QMessageBox &shown) {
+                    owner = shown.parentWidget();
+                    box = shown.geometry();
+                    shown.done(QMessageBox::Ok);
+                });
             frame->reject();
         });
         frame->exec();

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+using enum MainControl;
+
 Q_DECLARE_METATYPE(LayoutMarks)
 
 namespace {
@@ -74,24 +76,25 @@ private Q_SLOTS:
     {
         const MainLayout l = fullScreenLayout(Standard, {1024, 768});
         QCOMPARE(l.window, QSize(15360, 11520));
-        QCOMPARE(l.image1, QRect(3000, 120, 12240, 450));
-        QCOMPARE(l.btDate.top(), 7860);
-        QCOMPARE(l.tdateHolder, QRect(720, 7860, 1815, 450));
-        QCOMPARE(l.panel1, QRect(3000, 1350, 1350, 2832));
-        QCOMPARE(l.corner1.topLeft(), QPoint(3000, 4182));
-        QCOMPARE(l.hBar1, QRect(5040, 4182, 9900, 450));
-        QCOMPARE(l.hBar2, QRect(5040, 4857, 9900, 450));
-        QCOMPARE(l.btLock.top(), 4680);
-        QCOMPARE(l.btPrint.top(), 5130);
-        QCOMPARE(l.list1, QRect(4560, 1350, 10230, 3056));
-        QCOMPARE(l.text1, QRect(4560, 5337, 10230, 5580));
-        QCOMPARE(l.msgDel, QRect(8497, 9927, 2535, 315));
-        QCOMPARE(l.msgMax, QRect(5040 + 2730, 5337 + 2407, 3990, 765));
-        QCOMPARE(l.msgSelect, QRect(5040 + 3270, 5337 + 2632, 2910, 315));
-        QCOMPARE(l.hiddenImage, QRect(3000, 1350, 12240, 9567));
-        QCOMPARE(l.text2, QRect(4560, 1950, 10230, 285));
+        QCOMPARE(l.rect[Image1], QRect(3000, 120, 12240, 450));
+        QCOMPARE(l.rect[bt_date].top(), 7860);
+        QCOMPARE(l.rect[tdate_holder], QRect(720, 7860, 1815, 450));
+        QCOMPARE(l.rect[panel1], QRect(3000, 1350, 1350, 2832));
+        QCOMPARE(l.rect[corner1].topLeft(), QPoint(3000, 4182));
+        QCOMPARE(l.rect[h_bar1], QRect(5040, 4182, 9900, 450));
+        QCOMPARE(l.rect[h_bar2], QRect(5040, 4857, 9900, 450));
+        QCOMPARE(l.rect[bt_lock].top(), 4680);
+        QCOMPARE(l.rect[bt_print].top(), 5130);
+        QCOMPARE(l.rect[List1], QRect(4560, 1350, 10230, 3056));
+        QCOMPARE(l.rect[Text1], QRect(4560, 5337, 10230, 5580));
+        QCOMPARE(l.rect[msg_del], QRect(8497, 9927, 2535, 315));
+        QCOMPARE(l.rect[msg_max], QRect(5040 + 2730, 5337 + 2407, 3990, 765));
+        QCOMPARE(l.rect[msg_select], QRect(5040 + 3270, 5337 + 2632, 2910, 315));
+        QCOMPARE(l.rect[hiddenImage], QRect(3000, 1350, 12240, 9567));
+        QCOMPARE(l.rect[Text2], QRect(4560, 1950, 10230, 285));
         // The side column ends where the lower panel does.
-        QCOMPARE(l.btEnd.top() + l.btEnd.height(), l.panel2.top() + l.panel2.height());
+        QCOMPARE(l.rect[bt_end].top() + l.rect[bt_end].height(),
+                 l.rect[panel2].top() + l.rect[panel2].height());
     }
 
     void fullScreenSideColumnOnSmallScreens_data()
@@ -112,8 +115,8 @@ private Q_SLOTS:
     {
         QFETCH(int, screenHeight);
         const MainLayout l = fullScreenLayout(Standard, {800, screenHeight});
-        QTEST(l.btOp.top(), "opTop");
-        QTEST(l.btDate.top(), "dateTop");
+        QTEST(l.rect[bt_op].top(), "opTop");
+        QTEST(l.rect[bt_date].top(), "dateTop");
     }
 
     void windowPlacement_data()
@@ -157,8 +160,8 @@ private Q_SLOTS:
         // Frames bigger than the note area start at its corner, not before it.
         const MainLayout tiny = fullScreenLayout(Standard, {300, 200});
         const OptionFramePlaces cramped = placeOptionFrames(tiny, {9000, 9000}, {9000, 9000}, {9000, 9000});
-        QCOMPARE(cramped.screenFrame.topLeft(), QPoint(tiny.image1.left(), tiny.btShow.top()));
-        QCOMPARE(cramped.fontFrame.left(), tiny.image1.left());
+        QCOMPARE(cramped.screenFrame.topLeft(), QPoint(tiny.rect[Image1].left(), tiny.rect[bt_show].top()));
+        QCOMPARE(cramped.fontFrame.left(), tiny.rect[Image1].left());
     }
 
     void borderLines()

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -62,6 +63,20 @@ private Q_SLOTS:
         QTest::newRow("last place") << true << QPoint(300, 450) << QPoint(20, 30);
         QTest::newRow("last place off screen") << true << QPoint(12000, 450) << QPoint(0, 0);
     }
+    void everyControlIsKnownByItsName()
+    {
+        open({});
+        QSet<const QWidget *> widgets;
+        for (std::size_t i = 0; i < MainControlCount; ++i) {
+            const auto id = MainControl(i);
+            const QWidget *control = m_form->control(id);
+            QVERIFY2(control, qPrintable(objectNameOf(id)));
+            QCOMPARE(control->objectName(), objectNameOf(id));
+            widgets.insert(control);
+        }
+        QCOMPARE(std::size_t(widgets.size()), MainControlCount);
+    }
+
     void normalLayoutPlacesTheWindow()
     {
         QFETCH(bool, lastLocation);
@@ -70,9 +85,8 @@ private Q_SLOTS:
         QTEST(m_form->pos(), "expected");
         QCOMPARE(m_form->size(), QSize(633, 425));
         QCOMPARE(m_form->positionTwips(), m_form->pos() * 15);
-        QCOMPARE(m_form->findChild<QWidget *>(QStringLiteral("tdate_holder"))->geometry(),
-                 QRect(48, 272, 121, 30));
-        QCOMPARE(m_form->findChild<QWidget *>(QStringLiteral("bt_print"))->geometry(), QRect(0, 136, 90, 30));
+        QCOMPARE(m_form->control(MainControl::tdate_holder)->geometry(), QRect(48, 272, 121, 30));
+        QCOMPARE(m_form->control(MainControl::bt_print)->geometry(), QRect(0, 136, 90, 30));
         QCOMPARE(m_form->palette().color(QPalette::Window), QColor(Qt::black));
         QCOMPARE(m_form->controls().panel2->palette().color(QPalette::Window), QColor(128, 0, 128));
         QCOMPARE(m_form->controls().List1->palette().color(QPalette::Text), QColor(0, 168, 255));

@@ -1,4 +1,4 @@
-#include "../support/fakeservices.h"
+#include "fakeservices.h"
 #include "skintestsupport.h"
 #include "ui/forms/form1.h"
 #include "ui/motion/framebox.h"
@@ -120,7 +120,7 @@ private Q_SLOTS:
     {
         const Form1Controls &c = m_form->controls();
         m_motion->setInteractive(false);
-        QVERIFY(m_state.busy);
+        QVERIFY(m_state.busy());
         QCOMPARE(m_form->cursor().shape(), Qt::WaitCursor);
         for (QWidget *button : std::initializer_list<QWidget *>{
                  c.bt_add, c.bt_edit, c.bt_del, c.bt_lock, c.bt_print, c.bt_hide, c.bt_view, c.bt_op,
@@ -128,7 +128,7 @@ private Q_SLOTS:
             QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
         QVERIFY(c.bt_ok->isEnabled() && c.bt_cancel->isEnabled() && c.bt_content->isEnabled());
         m_motion->setInteractive(true);
-        QVERIFY(!m_state.busy && c.bt_add->isEnabled() && c.bt_end->isEnabled());
+        QVERIFY(!m_state.busy() && c.bt_add->isEnabled() && c.bt_end->isEnabled());
         QCOMPARE(m_form->cursor().shape(), Qt::ArrowCursor);
     }
 
@@ -204,7 +204,8 @@ private Q_SLOTS:
         QFETCH(PendingAction, action);
         QFETCH(int, startOffset);
         QFETCH(bool, alongTheRow);
-        m_state.pendingAction = action;
+        m_state.resetLayout();
+        m_state.startPendingAction(action);
         m_random.script(draws);
         NoteAreaTransitions transitions(*m_motion, m_random);
         const Form1Controls &c = m_form->controls();
@@ -237,7 +238,7 @@ private Q_SLOTS:
         QFETCH(PanelMode, mode);
         m_animation = animated;
         m_random.script({0.1});
-        m_state.panelMode = mode;
+        m_state.openPanel(mode);
         NoteAreaTransitions transitions(*m_motion, m_random);
         const Form1Controls &c = m_form->controls();
         const LayoutMarks &marks = m_form->layoutMarks();
@@ -251,7 +252,7 @@ private Q_SLOTS:
             QCOMPARE(m_motion->geometryTwips(c.bt_cancel).topLeft(),
                      QPoint(marks.panelLeft, marks.panelCancelTop));
 
-        m_state.panelMode = PanelMode::Notes;
+        m_state.closePanel();
         transitions.placePanelButtons();
         QVERIFY(c.bt_ok->isHidden() && c.bt_cancel->isHidden());
         QCOMPARE(m_motion->geometryTwips(c.bt_ok).topLeft(), QPoint(marks.okLeft, marks.okTop));

@@ -3,6 +3,7 @@
 // settings under XDG_CONFIG_HOME naming the theme); one test plays what it assigned through the
 // production player on a private PulseAudio null sink and listens to it.
 
+#include "modalanswer.h"
 #include "nullsinkserver.h"
 #include "runningprogram.h"
 #include "services/plugins/canberrasoundplayer.h"
@@ -29,26 +30,6 @@ using namespace pulsetest;
 namespace {
 
 template <typename Form> using Answer = std::function<void(Form &)>;
-
-// Runs `open`, which shows a modal Form, and answers the form once it is shown; a form the answer
-// leaves open is cancelled, so that a failing test cannot hang. True when the answer closed it.
-template <typename Form>
-bool answerModal(QObject *context, const std::function<void()> &open, const Answer<Form> &answer)
-{
-    bool closedByAnswer = false;
-    QTimer::singleShot(0, context, [&] {
-        auto *form = qobject_cast<Form *>(QApplication::activeModalWidget());
-        if (!form)
-            return;
-        QPointer<Form> guard(form);
-        answer(*form);
-        closedByAnswer = !guard || !guard->isVisible();
-        if (guard && guard->isVisible())
-            guard->reject();
-    });
-    open();
-    return closedByAnswer;
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -138,15 +119,14 @@ class TestSoundDialog final : public QObject
 
     bool answerSound(const Answer<SndForm> &answer)
     {
-        return answerModal<SndForm>(
-            this, [this] { m_sounds->open(table()); }, answer);
+        return answerModal<SndForm>([this] { m_sounds->open(table()); }, answer);
     }
 
     // Presses Browse on the sound dialog and answers the browser.
     bool answerBrowser(SndForm &dialog, const Answer<SndForm2> &answer)
     {
-        return answerModal<SndForm2>(
-            this, [&dialog] { QTest::mouseClick(dialog.browseButton(), Qt::LeftButton); }, answer);
+        return answerModal<SndForm2>([&dialog] { QTest::mouseClick(dialog.browseButton(), Qt::LeftButton); },
+                                     answer);
     }
 
     // Working files of every event: /w/0.wav ... /w/16.wav, the snapshot the same.

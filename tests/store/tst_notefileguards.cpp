@@ -176,7 +176,7 @@ private Q_SLOTS:
         NoteCollection listed;
         listed.append(record);
         fixture.store->setListedNotes(listed);
-        const LoadOutcome loaded = fixture.store->LoadNotes(scanNoteDirectory(fixture.directory()));
+        const LoadOutcome loaded = fixture.store->loadNotes(scanNoteDirectory(fixture.directory()));
         QCOMPARE(loaded.arrived, (QList<int>{2, 3}));
         QVERIFY(loaded.problems.isEmpty());
         const NoteCollection &notes = fixture.store->collection();
@@ -201,7 +201,7 @@ private Q_SLOTS:
             }
         }
         fixture.store->setListedNotes(listed);
-        QCOMPARE(fixture.store->LoadNotes(scanNoteDirectory(fixture.directory())).arrived,
+        QCOMPARE(fixture.store->loadNotes(scanNoteDirectory(fixture.directory())).arrived,
                  QList<int>{NoteCollection::MaxNotes});
         QCOMPARE(fixture.store->collection().note(NoteCollection::MaxNotes).fileBaseName,
                  NoteStore::fileBaseNameFor(NoteCollection::MaxNotes));

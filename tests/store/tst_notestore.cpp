@@ -266,7 +266,7 @@ private Q_SLOTS:
         reloaded.store->setNoteUnlocked(true);
         // Too large to be read for showing; unlocked for good, the file holds every byte again.
         QCOMPARE(reloaded.store->ReadNoteText(1), QString(NoteStore::TooLargeText));
-        QVERIFY(reloaded.store->UnlockPermanently(1).write.ok);
+        QVERIFY(reloaded.store->unlockPermanently(1).write.ok);
         QFile file(reloaded.store->noteFilePath(1));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(storedContentOf(file.readAll()) == plainStoredContent(content));
@@ -292,7 +292,7 @@ private Q_SLOTS:
         QVERIFY(!store.CheckNotePassword(1, QStringLiteral("PW")));
         QCOMPARE(store.ReadNoteText(1), content);
 
-        QVERIFY(store.ChangePassword(1, QStringLiteral("new"), content).ok);
+        QVERIFY(store.changePassword(1, QStringLiteral("new"), content).ok);
         QVERIFY(store.CheckNotePassword(1, QStringLiteral("new")));
         QVERIFY(!store.CheckNotePassword(1, QStringLiteral("pw")));
 
@@ -309,7 +309,7 @@ private Q_SLOTS:
         QVERIFY(fixture.readRaw(name).contains(store.collection().note(1).keyBlock.toLatin1()));
         QVERIFY(store.CheckNotePassword(1, QStringLiteral("new")));
 
-        const ProtectionResult removed = store.RemoveProtection(1);
+        const ProtectionResult removed = store.removeProtection(1);
         QVERIFY(removed.write.ok);
         QCOMPARE(removed.text1, content);
         QVERIFY(!store.NoteUnlocked());
@@ -319,7 +319,7 @@ private Q_SLOTS:
 
         QVERIFY(store.Lock(1, QStringLiteral("pw"), content).ok);
         store.setNoteUnlocked(false);
-        const ProtectionResult opened = store.UnlockPermanently(1);
+        const ProtectionResult opened = store.unlockPermanently(1);
         QVERIFY(opened.write.ok);
         QCOMPARE(opened.text1, content);
         QVERIFY(!store.NoteUnlocked());
@@ -348,7 +348,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.readRaw(QStringLiteral("quil0001")), damaged);
 
         store.setNoteUnlocked(true);
-        const ProtectionResult removed = store.RemoveProtection(2);
+        const ProtectionResult removed = store.removeProtection(2);
         QVERIFY(!removed.write.ok);
         QVERIFY(store.collection().note(2).isProtected);
         QVERIFY(store.NoteUnlocked());

@@ -119,7 +119,7 @@ private Q_SLOTS:
                 kept.append(record);
         }
         fixture.store->setListedNotes(kept);
-        const LoadOutcome loaded = fixture.store->LoadNotes(present);
+        const LoadOutcome loaded = fixture.store->loadNotes(present);
         QVERIFY(loaded.problems.isEmpty());
         QCOMPARE(loaded.arrived, QList<int>{2});
         QCOMPARE(subjects(*fixture.store), (QStringList{u"Listed"_s, u"Other machine"_s}));
@@ -219,9 +219,9 @@ private Q_SLOTS:
         else if (write == u"lock"_s)
             result = fixture.store->Lock(1, u"pw"_s, u"my edit"_s);
         else if (write == u"password"_s)
-            result = fixture.store->ChangePassword(1, u"new"_s, u"my edit"_s);
+            result = fixture.store->changePassword(1, u"new"_s, u"my edit"_s);
         else
-            result = fixture.store->UnlockPermanently(1).write;
+            result = fixture.store->unlockPermanently(1).write;
         QVERIFY2(result.ok, qPrintable(result.error));
         const std::optional<ConflictCopy> conflict = fixture.store->takeConflictCopy();
         QVERIFY(conflict);

@@ -226,7 +226,7 @@ private Q_SLOTS:
         ApplySettings(settings, listed, restarted.directory(), FontSources{});
         restarted.store->setListedNotes(listed);
         QCOMPARE(restarted.store->collection().count(), 3);
-        const LoadOutcome loaded = restarted.store->LoadNotes(scanNoteDirectory(restarted.directory()));
+        const LoadOutcome loaded = restarted.store->loadNotes(scanNoteDirectory(restarted.directory()));
         QCOMPARE(loaded.arrived, QList<int>{4});
         QVERIFY(loaded.problems.isEmpty());
         const NoteRecord &recovered = restarted.store->collection().note(4);

@@ -121,7 +121,7 @@ public:
     bool isShown() const override { return shown; }
     void setWindowInTaskbar(quintptr, bool inTaskbar) override { windowInTaskbar = inTaskbar; }
     void setWindowShowsMinimized(quintptr, bool minimized) override { showsMinimized = minimized; }
-    void click(int code) { Q_EMIT activated(code); }
+    void click(TrayMessage message) { Q_EMIT activated(message); }
 
     bool available = true;
     bool shown = false;

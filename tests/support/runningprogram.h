@@ -84,18 +84,20 @@ public:
     }
 
     // A click, and then the command it started, which runs once the mouse event has returned.
-    static void click(QWidget *control)
+    static void click(QWidget *control, QPoint at = QPoint(2, 2))
     {
-        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseClick(control, Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
     }
 
-    // Selects row n - 1 and shows what the content box shows for a fresh selection.
+    // Selects row n - 1 as a click on it does; the program shows the note.
     void select(int n)
     {
-        c().List1->setCurrentRow(n - 1);
-        program->store().setNoteUnlocked(false);
-        c().Text1->setPlainText(program->store().ReadNoteText(n));
+        QListWidget *list = c().List1;
+        QListWidgetItem *row = list->item(n - 1);
+        QVERIFY(row);
+        list->scrollToItem(row);
+        click(list->viewport(), list->visualItemRect(row).center());
     }
 
 private:

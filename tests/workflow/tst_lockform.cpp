@@ -1,4 +1,5 @@
 #include "core/store/notefile.h"
+#include "modalanswer.h"
 #include "runningprogram.h"
 #include "smalldisk.h"
 #include "ui/forms/lockform.h"
@@ -65,39 +66,14 @@ class TestLockForm final : public QObject
     Program &program() { return *m_fixture->program; }
     FakeMessageBoxes &messages() { return m_fixture->fakes.messageBoxes; }
 
-    // Opens the dialog through `open` and answers it with `answer` once it is shown modally. A
-    // dialog the answer leaves open is cancelled, so that a failing test cannot hang; the result
-    // says whether the answer closed it.
-    bool answerDialog(const std::function<void()> &open, const Answer &answer)
-    {
-        bool closedByAnswer = false;
-        bool fired = false;
-        QTimer::singleShot(0, this, [&] {
-            fired = true;
-            auto *dialog = qobject_cast<LockForm *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            QPointer<LockForm> guard(dialog);
-            answer(*dialog);
-            closedByAnswer = !guard || !stillOpen(*guard);
-            if (guard && stillOpen(*guard))
-                guard->reject();
-        });
-        open();
-        // A dialog that did not open leaves the answer pending: let it find nothing now.
-        if (!QTest::qWaitFor([&] { return fired; }, 1000))
-            qWarning("the dialog's answer never ran");
-        return closedByAnswer;
-    }
-
     bool answerProtection(const Answer &answer)
     {
-        return answerDialog([this] { program().protection().openProtectionDialog(); }, answer);
+        return answerModal<LockForm>([this] { program().protection().openProtectionDialog(); }, answer);
     }
 
     bool answerSearch(const Answer &answer)
     {
-        return answerDialog([this] { program().protection().openSearch(); }, answer);
+        return answerModal<LockForm>([this] { program().protection().openSearch(); }, answer);
     }
 
     // Locks note n with the password through the dialog, then selects it afresh (locked again).
@@ -173,9 +149,8 @@ void TestLockForm::formMatchesTheNote()
 
     // Without a selected note the Lock button's dialog does not open.
     program().form().controls().List1->setCurrentRow(-1);
-    bool opened = false;
-    answerProtection([&](LockForm &) { opened = true; });
-    QVERIFY(!opened);
+    program().protection().openProtectionDialog();
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestLockForm::lockScramblesTheNote()
@@ -495,19 +470,15 @@ void TestLockForm::failedWriteKeepsTheNote()
         fixture.select(1);
         const QByteArray before = fixture.noteFileBytes(1);
         QVERIFY(disk.fill());
-        bool closed = true;
         QString keptText;
-        QTimer::singleShot(0, this, [&] {
-            if (auto *d = qobject_cast<LockForm *>(QApplication::activeModalWidget())) {
-                type(*d, 0, u"pw"_s);
-                type(*d, 1, u"pw"_s);
-                clickOk(*d);
-                closed = !stillOpen(*d);
-                keptText = d->boxText(0);
-                d->reject();
-            }
-        });
-        fixture.program->protection().openProtectionDialog();
+        const bool closed =
+            answerModal<LockForm>([&] { fixture.program->protection().openProtectionDialog(); },
+                                  [&](LockForm &d) {
+                                      type(d, 0, u"pw"_s);
+                                      type(d, 1, u"pw"_s);
+                                      clickOk(d);
+                                      keptText = d.boxText(0);
+                                  });
         QVERIFY(!closed);
         QCOMPARE(keptText, u"pw"_s);
         const QList<MessageBoxRequest> &requests = fixture.fakes.messageBoxes.requests;

@@ -73,11 +73,11 @@ private Q_SLOTS:
             QCOMPARE(asked.first().title, u"Quillbox: Edit"_s);
             QCOMPARE(asked.first().text, u"This note has a line too long to edit here."_s);
             QCOMPARE(asked.first().icon, MessageIcon::Exclamation);
-            QCOMPARE(state().pendingAction, PendingAction::None);
+            QCOMPARE(state().pendingAction(), PendingAction::None);
             QCOMPARE(run().noteFileBytes(1), file);
             return;
         }
-        QCOMPARE(state().pendingAction, PendingAction::Editing);
+        QCOMPARE(state().pendingAction(), PendingAction::Editing);
         QCOMPARE(c.Text1->toPlainText(), QString(content).remove(u'\r'));
         RunningProgram::click(c.bt_ok);
         QCOMPARE(storedContentOf(run().noteFileBytes(1)), storedContentOf(file));
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(asked.first().text, u"This note is too large to edit here."_s);
         QCOMPARE(asked.first().icon, MessageIcon::Exclamation);
         QCOMPARE(asked.first().buttons, MessageButtons::Ok);
-        QCOMPARE(state().pendingAction, PendingAction::None);
+        QCOMPARE(state().pendingAction(), PendingAction::None);
         QVERIFY(c.List1->isVisible());
         QCOMPARE(run().noteFileBytes(1), file);
     }

@@ -88,23 +88,23 @@ class TestMainKeyHandler final : public QObject
             c.bt_cancel->show();
             c.List1->hide();
             c.panel1->hide();
-            area.pendingAction = PendingAction::Editing;
+            area.startPendingAction(PendingAction::Editing);
             break;
         case WindowState::DeleteConfirm:
             c.bt_ok->show();
             c.bt_cancel->show();
-            area.pendingAction = PendingAction::DeleteConfirm;
+            area.startPendingAction(PendingAction::DeleteConfirm);
             break;
         case WindowState::OptionsPanel:
             c.bt_ok->show();
             c.bt_cancel->show();
             c.List1->hide();
-            area.panelMode = PanelMode::Options;
+            area.openPanel(PanelMode::Options);
             break;
         case WindowState::HelpPanel:
             c.bt_ok->show();
             c.List1->hide();
-            area.panelMode = PanelMode::QuickHelp;
+            area.openPanel(PanelMode::QuickHelp);
             break;
         case WindowState::NotesHidden:
             c.bt_hide->hide();
@@ -330,11 +330,11 @@ void TestMainKeyHandler::keysWhileBusy()
 
     // OK and Cancel wait for the running action, as their buttons do.
     enterState(WindowState::Editing);
-    program().noteArea().busy = true;
+    program().noteArea().startAction();
     press(Qt::Key_F9);
     press(Qt::Key_Escape);
     QVERIFY(m_ran.isEmpty());
-    program().noteArea().busy = false;
+    program().noteArea().endAction();
     press(Qt::Key_F9);
     QCOMPARE(m_ran, QList<KeyAction>{KeyAction::Ok});
 }

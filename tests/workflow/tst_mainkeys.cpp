@@ -4,6 +4,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using enum MainControl;
 
 namespace {
 
@@ -15,39 +16,34 @@ constexpr ControlState hidden{false, true};
 MainKeyState stateNamed(const QString &name)
 {
     MainKeyState state;
-    state.panel2 = usable;
-    state.btHelp = state.btMin = state.btOp = state.btAbout = state.btDate = state.btEnd = usable;
-    state.btShow = usable;
-    state.btView = hidden;
+    state.control[panel2] = usable;
+    state.control[bt_help] = state.control[bt_min] = state.control[bt_op] = state.control[bt_about] =
+        state.control[bt_date] = state.control[bt_end] = usable;
+    state.control[bt_show] = usable;
+    state.control[bt_view] = hidden;
     state.noteSelected = name != u"nothing selected";
 
     const PendingAction pending = name == u"adding or editing"     ? PendingAction::Editing
                                   : name == u"delete confirmation" ? PendingAction::DeleteConfirm
                                                                    : PendingAction::None;
     state.pendingAction = pending;
-    const QHash<QString, ControlState *> fields{
-        {u"panel1"_s, &state.panel1},    {u"List1"_s, &state.list1},  {u"bt_add"_s, &state.btAdd},
-        {u"bt_edit"_s, &state.btEdit},   {u"bt_del"_s, &state.btDel}, {u"bt_lock"_s, &state.btLock},
-        {u"bt_print"_s, &state.btPrint}, {u"bt_ok"_s, &state.btOk},   {u"bt_cancel"_s, &state.btCancel},
-    };
-    for (const NoteAreaControlLook &look : noteAreaLook(pending).controls) {
-        if (ControlState *field = fields.value(look.objectName))
-            *field = {look.visible, look.enabled};
-    }
+    for (const NoteAreaControlLook &look : noteAreaLook(pending).controls)
+        state.control[look.control] = {look.visible, look.enabled};
 
     // A side panel or the hide mode covers the note area.
     const bool covered = name == u"options" || name == u"quick help" || name == u"notes hidden";
     if (covered)
-        state.panel1 = state.list1 = state.btLock = state.btPrint = hidden;
+        state.control[panel1] = state.control[List1] = state.control[bt_lock] = state.control[bt_print] =
+            hidden;
     if (name == u"options") {
         state.panelMode = PanelMode::Options;
-        state.btOk = state.btCancel = usable;
+        state.control[bt_ok] = state.control[bt_cancel] = usable;
     } else if (name == u"quick help") {
         state.panelMode = PanelMode::QuickHelp;
-        state.btOk = usable;
+        state.control[bt_ok] = usable;
     } else if (name == u"notes hidden") {
         state.notesHidden = true;
-        state.btView = usable;
+        state.control[bt_view] = usable;
     }
     return state;
 }

@@ -1,9 +1,9 @@
-#include "../skin/skintestsupport.h"
 #include "core/store/notecollection.h"
 #include "core/workflow/noteactions.h"
 #include "core/workflow/noteareamode.h"
 #include "core/workflow/notemessages.h"
 #include "fakeservices.h"
+#include "skintestsupport.h"
 #include "ui/forms/form1.h"
 #include "ui/motion/motion.h"
 #include "ui/motion/noteareatransitions.h"
@@ -34,10 +34,10 @@ struct TransitionsBench
     {
         for (const QString &step : steps.split(u' ')) {
             if (step == u"add") {
-                state.pendingAction = PendingAction::Adding;
+                state.startPendingAction(PendingAction::Adding);
                 transitions->openEditorLayout();
             } else if (step == u"close-editor") {
-                state.pendingAction = PendingAction::None;
+                state.endPendingAction();
                 transitions->closeEditorLayout();
             } else if (step == u"delete") {
                 transitions->openDeleteConfirm();
@@ -48,8 +48,6 @@ struct TransitionsBench
             }
         }
     }
-
-    QWidget *control(const QString &name) const { return form.findChild<QWidget *>(name); }
 
     Form1 form;
     NoteAreaState state;
@@ -132,12 +130,11 @@ void TestNoteAreaModes::transitionsEndInTheModeTable()
 
     const NoteAreaLook look = noteAreaLook(mode);
     for (const NoteAreaControlLook &expected : look.controls) {
-        const QWidget *control = bench.control(expected.objectName);
-        QVERIFY2(control, qPrintable(expected.objectName));
-        QVERIFY2(control->isHidden() != expected.visible, qPrintable(expected.objectName + u" visible"_s));
+        const QWidget *control = bench.form.control(expected.control);
+        const QString name = objectNameOf(expected.control);
+        QVERIFY2(control->isHidden() != expected.visible, qPrintable(name + u" visible"_s));
         if (expected.visible)
-            QVERIFY2(control->isEnabled() == expected.enabled,
-                     qPrintable(expected.objectName + u" enabled"_s));
+            QVERIFY2(control->isEnabled() == expected.enabled, qPrintable(name + u" enabled"_s));
         if (const auto *box = qobject_cast<const QPlainTextEdit *>(control))
             QCOMPARE(box->isReadOnly(), expected.readOnly);
         if (const auto *line = qobject_cast<const QLineEdit *>(control); line && expected.visible)
@@ -147,7 +144,7 @@ void TestNoteAreaModes::transitionsEndInTheModeTable()
     QCOMPARE(bench.motion->geometryTwips(c.bt_content).top(), look.contentButtonTopTwips);
     if (look.layout == NoteAreaLayout::Editor)
         QCOMPARE(bench.motion->geometryTwips(c.bt_sub).top(), look.subjectPictureTopTwips);
-    QCOMPARE(bench.state.pendingAction, mode);
+    QCOMPARE(bench.state.pendingAction(), mode);
 }
 
 // Closing the editor runs while the window is busy: the mode's enabled buttons wait for the window to
@@ -337,13 +334,14 @@ void TestNoteAreaModes::okAndCancel()
     QFETCH(CancelAction, cancel);
 
     NoteAreaState state;
-    state.panelMode = panel;
-    state.pendingAction = pending;
-    state.editDirty = dirty;
+    state.startPendingAction(pending);
+    if (dirty)
+        state.markEdited();
+    state.openPanel(panel);
     QCOMPARE(decideOk(state), std::optional(ok));
     QCOMPARE(decideCancel(state), std::optional(cancel));
 
-    state.busy = true;
+    state.startAction();
     QVERIFY(!decideOk(state).has_value());
     QVERIFY(!decideCancel(state).has_value());
 }

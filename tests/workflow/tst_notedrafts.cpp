@@ -89,19 +89,19 @@ private Q_SLOTS:
     void typedTextIsKeptUntilTheEditorCloses_data()
     {
         QTest::addColumn<bool>("editing");
-        QTest::addColumn<QString>("closing");
+        QTest::addColumn<MainControl>("closing");
         for (const bool editing : {false, true}) {
             const char *what = editing ? "edit" : "new note";
-            QTest::addRow("%s, OK", what) << editing << u"bt_ok"_s;
-            QTest::addRow("%s, Cancel", what) << editing << u"bt_cancel"_s;
-            QTest::addRow("%s, program closed", what) << editing << u"bt_end"_s;
+            QTest::addRow("%s, OK", what) << editing << MainControl::bt_ok;
+            QTest::addRow("%s, Cancel", what) << editing << MainControl::bt_cancel;
+            QTest::addRow("%s, program closed", what) << editing << MainControl::bt_end;
         }
     }
 
     void typedTextIsKeptUntilTheEditorCloses()
     {
         QFETCH(bool, editing);
-        QFETCH(QString, closing);
+        QFETCH(MainControl, closing);
         RunningProgram run;
         QVERIFY(run.loaded);
         const Form1Controls &c = run.c();
@@ -124,8 +124,9 @@ private Q_SLOTS:
                  (QStringList{u"quil0001.nte"_s, u"quillbox.ini"_s}));
 
         // Cancel asks whether to let the typed text go, and closing whether to close: both yes.
-        run.fakes.messageBoxes.answers = {closing == u"bt_cancel" ? MessageAnswer::Yes : MessageAnswer::Ok};
-        RunningProgram::click(run.form().findChild<QWidget *>(closing));
+        run.fakes.messageBoxes.answers = {closing == MainControl::bt_cancel ? MessageAnswer::Yes
+                                                                            : MessageAnswer::Ok};
+        RunningProgram::click(run.form().control(closing));
         QVERIFY(!QFile::exists(file.path()));
         // Nothing typed later in a closed editor brings it back.
         run.program->drafts().keepNow();
@@ -142,7 +143,7 @@ private Q_SLOTS:
         run.program->store().setNoteUnlocked(true);
         run.c().Text1->setPlainText(run.program->store().ReadNoteText(1));
         RunningProgram::click(run.c().bt_edit);
-        QCOMPARE(run.program->noteArea().pendingAction, PendingAction::Editing);
+        QCOMPARE(run.program->noteArea().pendingAction(), PendingAction::Editing);
         run.c().Text1->moveCursor(QTextCursor::End);
         QTest::keyClicks(run.c().Text1, u" 5678"_s);
         run.program->drafts().keepNow();
@@ -200,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(asked.icon, MessageIcon::Question);
         QCOMPARE(asked.buttons, MessageButtons::YesNo);
         QVERIFY2(asked.text.contains(u"bring back the text you typed"_s), qPrintable(asked.text));
-        QTRY_COMPARE(run.program->noteArea().pendingAction, editor);
+        QTRY_COMPARE(run.program->noteArea().pendingAction(), editor);
         if (editor == PendingAction::None) {
             QVERIFY(!QFile::exists(file.path()));
             return;

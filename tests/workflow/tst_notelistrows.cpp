@@ -1,4 +1,4 @@
-#include "../store/storefixture.h"
+#include "storefixture.h"
 #include "ui/workflow/notelistrows.h"
 
 #include <QListWidget>

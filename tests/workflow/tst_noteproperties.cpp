@@ -33,19 +33,14 @@ class TestNoteProperties final : public QObject
                        Qt::KeyboardModifiers closeModifiers = Qt::NoModifier)
     {
         Shown shown;
-        const QPointer<QTimer> watcher =
-            answerNextModal<NoteForm>([&shown, closeKey, closeModifiers, this](NoteForm &dialog) {
-                shown.opened = true;
-                shown.mainDisabled = !run().form().isEnabled();
-                for (int k = 0; k < NoteForm::LabelCount; ++k)
-                    shown.labels.append(dialog.label(k)->text());
-                QTest::keyClick(&dialog, closeKey, closeModifiers);
-                QCoreApplication::processEvents();
-            });
-        command();
-        // A menu only pops up: its command comes later.
-        static_cast<void>(QTest::qWaitFor([&shown] { return shown.opened; }, 1000));
-        delete watcher.data();
+        answerModal<NoteForm>(command, [&shown, closeKey, closeModifiers, this](NoteForm &dialog) {
+            shown.opened = true;
+            shown.mainDisabled = !run().form().isEnabled();
+            for (int k = 0; k < NoteForm::LabelCount; ++k)
+                shown.labels.append(dialog.label(k)->text());
+            QTest::keyClick(&dialog, closeKey, closeModifiers);
+            QCoreApplication::processEvents();
+        });
         return shown;
     }
 
@@ -178,7 +173,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(!QApplication::activeModalWidget());
         run().select(1);
-        run().program->noteArea().pendingAction = PendingAction::Editing;
+        run().program->noteArea().startPendingAction(PendingAction::Editing);
         QTest::mouseClick(run().c().bt_content, Qt::LeftButton, {}, QPoint(3, 3));
         QCoreApplication::processEvents();
         QVERIFY(!QApplication::activeModalWidget());
@@ -194,13 +189,13 @@ private Q_SLOTS:
     void rightClickOpensTheDataDirectory()
     {
         QFETCH(int, pending);
-        run().program->noteArea().pendingAction = PendingAction(pending);
+        run().program->noteArea().startPendingAction(PendingAction(pending));
         QTest::mouseClick(run().c().bt_content, Qt::RightButton, {}, QPoint(3, 3));
         QCoreApplication::processEvents();
         QCOMPARE(run().fakes.commandLauncher.opened, QStringList{run().directory()});
         QVERIFY(!QApplication::activeModalWidget());
         // The mark is taken: the next left click is an ordinary one.
-        run().program->noteArea().pendingAction = PendingAction::None;
+        run().program->noteArea().endPendingAction();
         QVERIFY(openAndClose([this] {
                     QTest::mouseClick(run().c().bt_content, Qt::LeftButton, {}, QPoint(3, 3));
                     QCoreApplication::processEvents();
@@ -212,18 +207,18 @@ private Q_SLOTS:
     {
         Shown shown;
         bool closedEarly = true;
-        answerNextModal<NoteForm>([&](NoteForm &dialog) {
-            shown.opened = true;
-            const int fullHeight = dialog.height();
-            dialog.resize(dialog.width(), fullHeight / 2);
-            QTest::keyClick(&dialog, Qt::Key_K);
-            QCoreApplication::processEvents();
-            closedEarly = !dialog.isVisible();
-            dialog.resize(dialog.width(), fullHeight);
-            QTest::keyClick(&dialog, Qt::Key_K);
-            QCoreApplication::processEvents();
-        });
-        key(Qt::Key_F4);
+        answerModal<NoteForm>([this] { key(Qt::Key_F4); },
+                              [&](NoteForm &dialog) {
+                                  shown.opened = true;
+                                  const int fullHeight = dialog.height();
+                                  dialog.resize(dialog.width(), fullHeight / 2);
+                                  QTest::keyClick(&dialog, Qt::Key_K);
+                                  QCoreApplication::processEvents();
+                                  closedEarly = !dialog.isVisible();
+                                  dialog.resize(dialog.width(), fullHeight);
+                                  QTest::keyClick(&dialog, Qt::Key_K);
+                                  QCoreApplication::processEvents();
+                              });
         QVERIFY(shown.opened);
         QVERIFY(!closedEarly);
         QTRY_VERIFY(run().form().isEnabled());

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -63,19 +65,17 @@ class TestNoteWorkflow final : public QObject
     {
         const NoteAreaLook look = noteAreaLook(mode);
         for (const NoteAreaControlLook &expected : look.controls) {
-            auto *control = run().form().findChild<QWidget *>(expected.objectName);
-            QVERIFY2(control, qPrintable(expected.objectName));
-            QVERIFY2(control->isHidden() != expected.visible,
-                     qPrintable(expected.objectName + u" visible"_s));
+            QWidget *control = run().form().control(expected.control);
+            const QString name = objectNameOf(expected.control);
+            QVERIFY2(control->isHidden() != expected.visible, qPrintable(name + u" visible"_s));
             // bt_sub is a bare picture; the window keeps it disabled so that it takes no clicks.
             if (expected.visible && control != run().c().bt_sub)
-                QVERIFY2(control->isEnabled() == expected.enabled,
-                         qPrintable(expected.objectName + u" enabled"_s));
+                QVERIFY2(control->isEnabled() == expected.enabled, qPrintable(name + u" enabled"_s));
             if (auto *box = qobject_cast<QPlainTextEdit *>(control))
                 QCOMPARE(box->isReadOnly(), expected.readOnly);
         }
-        QCOMPARE(state().pendingAction, mode);
-        QVERIFY(!state().busy);
+        QCOMPARE(state().pendingAction(), mode);
+        QVERIFY(!state().busy());
     }
 
 private Q_SLOTS:
@@ -150,30 +150,33 @@ private Q_SLOTS:
         QTest::addColumn<int>("notes");
         QTest::addColumn<bool>("protectFirst");
         QTest::addColumn<int>("sortMode");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("picture"); // the message picture shown, or empty
+        QTest::addColumn<MainControl>("button");
+        QTest::addColumn<std::optional<MainControl>>("picture"); // the message picture shown, if any
         QTest::addColumn<QString>("boxText"); // the start of the message box's text, or empty
-        QTest::newRow("add at the limit") << 400 << false << 0 << u"bt_add"_s << u"msg_max"_s << QString();
+        QTest::newRow("add at the limit")
+            << 400 << false << 0 << MainControl::bt_add << std::optional(MainControl::msg_max) << QString();
         QTest::newRow("edit without selection")
-            << 1 << false << 0 << u"bt_edit"_s << u"msg_select"_s << QString();
+            << 1 << false << 0 << MainControl::bt_edit << std::optional(MainControl::msg_select) << QString();
         QTest::newRow("delete without selection")
-            << 1 << false << 0 << u"bt_del"_s << u"msg_select"_s << QString();
+            << 1 << false << 0 << MainControl::bt_del << std::optional(MainControl::msg_select) << QString();
         QTest::newRow("lock without selection")
-            << 1 << false << 0 << u"bt_lock"_s << u"msg_select"_s << QString();
-        QTest::newRow("edit protected")
-            << 1 << true << 0 << u"bt_edit"_s << QString() << NoteMessages::editRefusal().text;
+            << 1 << false << 0 << MainControl::bt_lock << std::optional(MainControl::msg_select) << QString();
+        QTest::newRow("edit protected") << 1 << true << 0 << MainControl::bt_edit
+                                        << std::optional<MainControl>() << NoteMessages::editRefusal().text;
         QTest::newRow("delete protected, long")
-            << 1 << true << 3 << u"bt_del"_s << QString() << NoteMessages::longDeleteRefusal().text;
+            << 1 << true << 3 << MainControl::bt_del << std::optional<MainControl>()
+            << NoteMessages::longDeleteRefusal().text;
         QTest::newRow("delete protected, short")
-            << 1 << true << 13 << u"bt_del"_s << QString() << NoteMessages::shortDeleteRefusal().text;
+            << 1 << true << 13 << MainControl::bt_del << std::optional<MainControl>()
+            << NoteMessages::shortDeleteRefusal().text;
     }
     void refusals()
     {
         QFETCH(int, notes);
         QFETCH(bool, protectFirst);
         QFETCH(int, sortMode);
-        QFETCH(QString, button);
-        QFETCH(QString, picture);
+        QFETCH(MainControl, button);
+        QFETCH(std::optional<MainControl>, picture);
         QFETCH(QString, boxText);
         NoteStore &store = run().program->store();
         NoteCollection listed;
@@ -191,23 +194,23 @@ private Q_SLOTS:
         run().program->settings().sort_mode = sortMode;
         run().fakes.messageBoxes.answers = {MessageAnswer::No};
         select(protectFirst ? 0 : -1);
-        RunningProgram::click(run().form().findChild<QWidget *>(button));
+        RunningProgram::click(run().form().control(button));
 
         const Form1Controls &c = run().c();
         for (QWidget *message : {c.msg_max, c.msg_select})
-            QCOMPARE(!message->isHidden(), message->objectName() == picture);
-        QCOMPARE(c.Text1->isHidden(), !picture.isEmpty());
+            QCOMPARE(!message->isHidden(), picture && message == run().form().control(*picture));
+        QCOMPARE(c.Text1->isHidden(), picture.has_value());
         const QList<MessageBoxRequest> &asked = run().fakes.messageBoxes.requests;
         QCOMPARE(asked.size(), boxText.isEmpty() ? 0 : 1);
         if (!boxText.isEmpty())
             QCOMPARE(asked.first().text, boxText);
-        QCOMPARE(state().pendingAction, PendingAction::None);
+        QCOMPARE(state().pendingAction(), PendingAction::None);
         // The long refusal answered No: from then on only the short one shows.
         QCOMPARE(run().program->settings().sort_mode, sortMode == 3 ? 13 : sortMode);
         QVERIFY(c.List1->isVisible());
 
         // Selecting a row takes a message picture away again.
-        if (!picture.isEmpty()) {
+        if (picture) {
             select(0);
             QVERIFY(c.msg_max->isHidden() && c.msg_select->isHidden() && !c.Text1->isHidden());
         }
@@ -227,7 +230,7 @@ private Q_SLOTS:
         run().addNotes({u"a"_s, u"b"_s});
         run().program->settings().sort_mode = 10 + keptOrder;
         typeNewNote(u"New"_s, u"first line\tand a tab"_s);
-        QVERIFY(state().editDirty);
+        QVERIFY(state().editDirty());
         RunningProgram::click(run().c().bt_ok);
 
         const Form1Controls &c = run().c();
@@ -360,7 +363,7 @@ private Q_SLOTS:
         QWindow *window = run().form().windowHandle();
         bool typedWhileBusy = false;
         QTimer::singleShot(20, this, [&] {
-            typedWhileBusy = run().program->noteArea().busy;
+            typedWhileBusy = run().program->noteArea().busy();
             QTest::keyClick(window, Qt::Key_Q, Qt::AltModifier); // a command: never typed
             for (const char key : {'B', 'a', 'n', 'k'})
                 QTest::keyClick(window, key);
@@ -400,8 +403,8 @@ private Q_SLOTS:
             QVERIFY2(asked.first().text.startsWith(u"The note could not be saved:\n"_s),
                      qPrintable(asked.first().text));
             QVERIFY(asked.first().text.size() > u"The note could not be saved:\n"_s.size());
-            QCOMPARE(full.program->noteArea().pendingAction, PendingAction::Adding);
-            QVERIFY(!full.program->noteArea().busy);
+            QCOMPARE(full.program->noteArea().pendingAction(), PendingAction::Adding);
+            QVERIFY(!full.program->noteArea().busy());
             QVERIFY(c.Text2->isVisible() && !c.Text1->isReadOnly());
             QCOMPARE(c.Text1->toPlainText(), typed);
             QCOMPARE(c.Text2->text(), u"Kept subject"_s);

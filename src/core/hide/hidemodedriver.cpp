@@ -2,18 +2,9 @@
 
 #include "core/hide/animationrunner.h"
 #include "core/hide/keywordnumbers.h"
+#include "core/hooks/callifset.h"
 
 #include <utility>
-
-namespace {
-
-template <typename Hook, typename... Args> void call(const Hook &hook, Args &&...args)
-{
-    if (hook)
-        hook(std::forward<Args>(args)...);
-}
-
-} // namespace
 
 HideModeDriver::HideModeDriver(AnimationRunner &runner, RandomSource &random, HideModeHooks hooks)
     : m_runner(runner), m_random(random), m_hooks(std::move(hooks))
@@ -25,39 +16,39 @@ bool HideModeDriver::hideAnimationEnabled() const
     return !m_hooks.hideAnimationEnabled || m_hooks.hideAnimationEnabled();
 }
 
-void HideModeDriver::hideNotes()
+void HideModeDriver::HideNotes()
 {
     if (m_viewButtonShown || m_hideBusy)
         return;
     m_hideBusy = true;
-    call(m_hooks.setBusyPointer, true);
-    call(m_hooks.enableMainButtons, false);
-    call(m_hooks.playSoundEvent, SoundHideNote);
-    call(m_hooks.stashNoteArea);
+    callIfSet(m_hooks.setBusyPointer, true);
+    callIfSet(m_hooks.enableMainButtons, false);
+    callIfSet(m_hooks.playSoundEvent, SoundEvent::HideNote);
+    callIfSet(m_hooks.stashNoteArea);
     m_notesHidden = true;
-    call(m_hooks.pause, 300);
-    call(m_hooks.enableMainButtons, true);
-    call(m_hooks.setBusyPointer, false);
+    callIfSet(m_hooks.pause, 300);
+    callIfSet(m_hooks.enableMainButtons, true);
+    callIfSet(m_hooks.setBusyPointer, false);
 
-    m_chooser.setForcedAnimation(forcedAnimationFromKeyword(
-        m_hooks.readKeyword ? m_hooks.readKeyword(QStringLiteral("ani")) : QString()));
+    m_chooser.setForcedAnimation(
+        forcedAnimationFromKeyword(callIfSet(m_hooks.readKeyword, QStringLiteral("ani"))));
     m_viewButtonShown = true;
-    call(m_hooks.showViewButton, true);
+    callIfSet(m_hooks.showViewButton, true);
     m_hideBusy = false;
-    runHideAnimation();
+    RunHideAnimation();
 }
 
-void HideModeDriver::viewNotes()
+void HideModeDriver::ViewNotes()
 {
-    call(m_hooks.playSoundEvent, SoundViewNote);
-    call(m_hooks.enableMainButtons, false);
-    leaveHideAnimation(ShowNotes);
+    callIfSet(m_hooks.playSoundEvent, SoundEvent::ViewNote);
+    callIfSet(m_hooks.enableMainButtons, false);
+    LeaveHideAnimation(PanelMode::Notes);
 }
 
-void HideModeDriver::leaveHideAnimation(int action)
+void HideModeDriver::LeaveHideAnimation(PanelMode next)
 {
     if (m_runner.isRunning()) {
-        m_pendingAction = action;
+        m_leaveTo = next;
         m_runner.requestStop();
         return;
     }
@@ -68,60 +59,49 @@ void HideModeDriver::leaveHideAnimation(int action)
         m_restartMarker = RestartMarker::None;
     m_stillPictureShown = false;
     m_runner.clearArea();
-    finishHideAction(action);
+    finishHideAction(next);
 }
 
-void HideModeDriver::finishHideAction(int action)
+void HideModeDriver::finishHideAction(std::optional<PanelMode> next)
 {
-    call(m_hooks.setBusyPointer, true);
-    switch (action) {
-    case ShowNotes:
+    callIfSet(m_hooks.setBusyPointer, true);
+    if (next == PanelMode::Notes) {
         m_notesHidden = false;
-        call(m_hooks.restoreNoteArea);
+        callIfSet(m_hooks.restoreNoteArea);
         m_viewButtonShown = false;
-        call(m_hooks.showViewButton, false);
-        call(m_hooks.enableMainButtons, true);
-        break;
-    case OpenOptions:
-        call(m_hooks.openPanel, PanelMode::Options);
-        break;
-    case OpenQuickHelp:
-        call(m_hooks.openPanel, PanelMode::QuickHelp);
-        break;
-    case OpenAbout:
-        call(m_hooks.openPanel, PanelMode::About);
-        break;
-    default:
-        break;
+        callIfSet(m_hooks.showViewButton, false);
+        callIfSet(m_hooks.enableMainButtons, true);
+    } else if (next) {
+        callIfSet(m_hooks.openPanel, *next);
     }
-    call(m_hooks.setBusyPointer, false);
+    callIfSet(m_hooks.setBusyPointer, false);
 }
 
-void HideModeDriver::runHideAnimation()
+void HideModeDriver::RunHideAnimation()
 {
     if (m_runner.isRunning())
         return;
-    m_pendingAction = NoAction;
+    m_leaveTo.reset();
     const int number = m_chooser.chooseNext(m_random, hideAnimationEnabled());
     m_stillPictureShown = false;
     if (number != AnimationChooser::NoAnimation)
         m_stillPictureShown = m_runner.run(number);
-    const int action = std::exchange(m_pendingAction, NoAction);
-    finishHideAction(action);
+    const std::optional<PanelMode> next = std::exchange(m_leaveTo, std::nullopt);
+    finishHideAction(next);
     // A leave request that came while the loop wound down for a restart wins over the restart.
-    m_restartMarker = m_restartMarker == RestartMarker::RestartPending && action == NoAction
+    m_restartMarker = m_restartMarker == RestartMarker::RestartPending && !next
                           ? RestartMarker::StartRequested
                           : RestartMarker::None;
 }
 
-void HideModeDriver::requestNewAnimation()
+void HideModeDriver::RequestNewAnimation()
 {
     if (m_restartMarker != RestartMarker::None || !m_notesHidden || !hideAnimationEnabled())
         return;
     // With no animation on show (a panel is open over the hidden notes) there is nothing to replace.
     if (!m_runner.isRunning() && !m_stillPictureShown)
         return;
-    call(m_hooks.playSoundEvent, SoundOkButton);
+    callIfSet(m_hooks.playSoundEvent, SoundEvent::OkButton);
     m_restartMarker = RestartMarker::RestartPending;
     m_runner.requestStop();
     if (m_stillPictureShown)
@@ -131,7 +111,7 @@ void HideModeDriver::requestNewAnimation()
 void HideModeDriver::cycleToNextAnimation()
 {
     m_chooser.requestCycle();
-    requestNewAnimation();
+    RequestNewAnimation();
 }
 
 void HideModeDriver::onDateTimerTick()
@@ -141,5 +121,5 @@ void HideModeDriver::onDateTimerTick()
     m_restartMarker = RestartMarker::None;
     m_stillPictureShown = false;
     m_runner.clearArea();
-    runHideAnimation();
+    RunHideAnimation();
 }

@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <optional>
+
 class AnimationRunner;
 class RandomSource;
 
@@ -21,37 +23,26 @@ public:
         RestartPending, // a new animation was asked for; the running one is winding down
         StartRequested, // the next date timer tick starts a new animation
     };
-    enum HideAction
-    {
-        NoAction = 0,
-        ShowNotes = 1,
-        OpenOptions = 2,
-        OpenQuickHelp = 3,
-        OpenAbout = 4,
-    };
-    static constexpr int SoundHideNote = 0;
-    static constexpr int SoundViewNote = 1;
-    static constexpr int SoundOkButton = 13;
 
     HideModeDriver(AnimationRunner &runner, RandomSource &random, HideModeHooks hooks);
     Q_DISABLE_COPY_MOVE(HideModeDriver)
 
     // The Click of bt_hide (F5 while the notes show, start-up with hidden notes).
-    void hideNotes();
+    void HideNotes();
     // The Click of bt_view (Esc and F5 while hidden).
-    void viewNotes();
-    // Ends hide animation for `action` (HideAction 1..4): at once when nothing plays, else after the
-    // running animation's current frame.
-    void leaveHideAnimation(int action);
+    void ViewNotes();
+    // Ends hide animation for what the note area shows next, the notes or a side panel: at once when
+    // nothing plays, else after the running animation's current frame.
+    void LeaveHideAnimation(PanelMode next);
     // Chooses and plays one animation; returns when it has been stopped.
-    void runHideAnimation();
+    void RunHideAnimation();
     // The Click of title1 and F6: a new animation, at random.
-    void requestNewAnimation();
+    void RequestNewAnimation();
     // F7: the animation after the current one.
     void cycleToNextAnimation();
     // Call on every tick of tdate_timer, after the date strip.
     void onDateTimerTick();
-    // Start-up with hide_start: marks the notes hidden before hideNotes(), so the note area keeps
+    // Start-up with hide_start: marks the notes hidden before HideNotes(), so the note area keeps
     // the browsing state the window preset.
     void presetNotesHidden() { m_notesHidden = true; }
 
@@ -64,7 +55,7 @@ public:
     const AnimationChooser &chooser() const { return m_chooser; }
 
 private:
-    void finishHideAction(int action);
+    void finishHideAction(std::optional<PanelMode> next);
     bool hideAnimationEnabled() const;
 
     AnimationRunner &m_runner;
@@ -75,6 +66,6 @@ private:
     bool m_viewButtonShown = false;
     bool m_hideBusy = false;
     bool m_stillPictureShown = false;
-    int m_pendingAction = NoAction;
+    std::optional<PanelMode> m_leaveTo; // asked while an animation plays
     RestartMarker m_restartMarker = RestartMarker::None;
 };

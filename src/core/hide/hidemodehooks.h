@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sound/soundevent.h"
 #include "core/workflow/noteareastate.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ struct HideModeHooks
 {
     std::function<QString(const QString &keyword)> readKeyword;
     std::function<bool()> hideAnimationEnabled; // the setting hide_ani
-    std::function<void(int soundEvent)> playSoundEvent;
+    std::function<void(SoundEvent event)> playSoundEvent;
     std::function<void(bool busy)> setBusyPointer;
     std::function<void(bool enabled)> enableMainButtons;
     // Hides the note-area controls in waves, remembering which were visible unless the notes are

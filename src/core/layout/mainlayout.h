@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/layout/layoutmarks.h"
+#include "core/layout/maincontrol.h"
 
 #include <QRect>
 
@@ -11,15 +12,9 @@ class TwipsScale;
 struct MainLayout
 {
     QSize window;
-    QRect title0, title1, image1, scan1;
-    QRect btShow, btOp, btHelp, btAbout, btDate, tdateHolder, btMin, btEnd;
-    QRect panel1, btAdd, btEdit, btDel, image2;
-    QRect panel2, btContent, btSub, btLock, btPrint;
-    QRect corner1, hBar1, corner2, hBar2;
-    QRect list1, text1, text2;
-    QRect msgDel, msgMax, msgSelect;
-    QRect btOk, btCancel;
-    QRect hiddenImage;
+    // Empty for the controls the layout does not place: bt_view and bt_hide fill bt_show, and the
+    // side panels place their own.
+    ByMainControl<QRect> rect;
 };
 
 // The fixed window of 633 x 425 pixels.

@@ -5,13 +5,17 @@
 
 #include <algorithm>
 
+using enum MainControl;
+
 OptionFramePlaces placeOptionFrames(const MainLayout &layout, QSize screenFrame, QSize fontFrame,
                                     QSize dateFrame)
 {
-    const int areaLeft = layout.image1.left();
-    const int areaTop = layout.btShow.top();
-    const int areaWidth = layout.hBar1.left() + layout.hBar1.width() - layout.panel1.left();
-    const int areaHeight = layout.panel2.top() + layout.panel2.height() - layout.panel1.top();
+    const int areaLeft = layout.rect[Image1].left();
+    const int areaTop = layout.rect[bt_show].top();
+    const int areaWidth =
+        layout.rect[h_bar1].left() + layout.rect[h_bar1].width() - layout.rect[panel1].left();
+    const int areaHeight =
+        layout.rect[panel2].top() + layout.rect[panel2].height() - layout.rect[panel1].top();
     const int mx = std::max(0, intPart((areaWidth - fontFrame.width()) / 2.0));
     const int my = std::max(
         0, intPart((areaHeight - screenFrame.height() - fontFrame.height() - dateFrame.height()) / 4.0));

@@ -2,8 +2,15 @@
 
 #include <QObject>
 
-// The notification-area icon. activated() carries the mouse message codes the program reacts to:
-// 513 left press, 515 double click, 517 right click.
+// The mouse messages of the notification-area icon the program reacts to, by their message codes.
+enum class TrayMessage
+{
+    LeftPress = 513,
+    DoubleClick = 515,
+    RightClick = 517,
+};
+
+// The notification-area icon; activated() carries its mouse messages.
 class TrayIcon : public QObject
 {
     Q_OBJECT
@@ -20,5 +27,5 @@ public:
     virtual void setWindowShowsMinimized(quintptr windowId, bool minimized) = 0;
 
 Q_SIGNALS:
-    void activated(int code);
+    void activated(TrayMessage message);
 };

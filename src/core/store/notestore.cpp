@@ -141,7 +141,7 @@ QList<LoadProblem> NoteStore::LoadAllNotes()
     return problems;
 }
 
-LoadOutcome NoteStore::LoadNotes(const NoteDirectoryListing &listing)
+LoadOutcome NoteStore::loadNotes(const NoteDirectoryListing &listing)
 {
     LoadOutcome outcome;
     const int listed = m_notes.count();
@@ -354,12 +354,12 @@ WriteResult NoteStore::Lock(int n, const QString &password, const std::optional<
     return protectWith(n, password, text1);
 }
 
-WriteResult NoteStore::ChangePassword(int n, const QString &newPassword, const std::optional<QString> &text1)
+WriteResult NoteStore::changePassword(int n, const QString &newPassword, const std::optional<QString> &text1)
 {
     return protectWith(n, newPassword, text1);
 }
 
-ProtectionResult NoteStore::RemoveProtection(int n)
+ProtectionResult NoteStore::removeProtection(int n)
 {
     return dropProtection(n);
 }
@@ -373,7 +373,7 @@ QString NoteStore::Unlock(int n, const QString &password)
     return text1;
 }
 
-ProtectionResult NoteStore::UnlockPermanently(int n)
+ProtectionResult NoteStore::unlockPermanently(int n)
 {
     return dropProtection(n);
 }

@@ -111,7 +111,7 @@ public:
     // The start: appends, after the listed notes and up to the note limit, every note file of the
     // listing the collection does not list, in file name order, then fills every record, each file
     // opened once. An unlisted file that is not a complete note of the current format stays out.
-    LoadOutcome LoadNotes(const NoteDirectoryListing &listing);
+    LoadOutcome loadNotes(const NoteDirectoryListing &listing);
     // Brings the collection up to date with the data directory after another program changed it:
     // records of changed files are read again, arrived note files are appended, notes whose files
     // are gone leave, except kept (the note open in the editor, which its save settles).
@@ -133,10 +133,10 @@ public:
     // The protection changes, applied once the protection dialog has checked the passwords.
     // text1 is the content box's text; nothing keeps the content the file holds.
     WriteResult Lock(int n, const QString &password, const std::optional<QString> &text1);
-    WriteResult ChangePassword(int n, const QString &newPassword, const std::optional<QString> &text1);
-    ProtectionResult RemoveProtection(int n);
+    WriteResult changePassword(int n, const QString &newPassword, const std::optional<QString> &text1);
+    ProtectionResult removeProtection(int n);
     QString Unlock(int n, const QString &password);
-    ProtectionResult UnlockPermanently(int n);
+    ProtectionResult unlockPermanently(int n);
 
     // On success the new note is note 1 and its file is written.
     WriteResult SaveNewNote(const QString &subject, const QString &content);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/layout/maincontrol.h"
 #include "core/workflow/noteareastate.h"
 
 #include <QtCore/qnamespace.h>
@@ -12,27 +13,19 @@ struct ControlState
     bool usable() const { return visible && enabled; }
 };
 
+// The controls whose state the key table reads.
+inline constexpr MainControl KeyedControls[] = {
+    MainControl::panel1,  MainControl::panel2,    MainControl::List1,   MainControl::bt_add,
+    MainControl::bt_edit, MainControl::bt_del,    MainControl::bt_lock, MainControl::bt_print,
+    MainControl::bt_ok,   MainControl::bt_cancel, MainControl::bt_help, MainControl::bt_show,
+    MainControl::bt_view, MainControl::bt_min,    MainControl::bt_op,   MainControl::bt_about,
+    MainControl::bt_date, MainControl::bt_end,
+};
+
 // What the main window's key handler reads before it maps a key.
 struct MainKeyState
 {
-    ControlState panel1;
-    ControlState panel2;
-    ControlState list1;
-    ControlState btAdd;
-    ControlState btEdit;
-    ControlState btDel;
-    ControlState btLock;
-    ControlState btPrint;
-    ControlState btOk;
-    ControlState btCancel;
-    ControlState btHelp;
-    ControlState btShow;
-    ControlState btView;
-    ControlState btMin;
-    ControlState btOp;
-    ControlState btAbout;
-    ControlState btDate;
-    ControlState btEnd;
+    ByMainControl<ControlState> control; // those of KeyedControls; the others stay unseen
     PanelMode panelMode = PanelMode::Notes;
     PendingAction pendingAction = PendingAction::None;
     bool notesHidden = false;

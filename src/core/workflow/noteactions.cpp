@@ -65,9 +65,9 @@ int sortModeAfterDeleteRefusal(int sortMode, MessageAnswer answer)
 
 std::optional<OkAction> decideOk(const NoteAreaState &state)
 {
-    if (state.busy)
+    if (state.busy())
         return std::nullopt;
-    switch (state.panelMode) {
+    switch (state.panelMode()) {
     case PanelMode::Options:
         return OkAction::ApplyOptions;
     case PanelMode::QuickHelp:
@@ -77,7 +77,7 @@ std::optional<OkAction> decideOk(const NoteAreaState &state)
     case PanelMode::Notes:
         break;
     }
-    switch (state.pendingAction) {
+    switch (state.pendingAction()) {
     case PendingAction::Adding:
         return OkAction::SaveNewNote;
     case PendingAction::Editing:
@@ -92,17 +92,17 @@ std::optional<OkAction> decideOk(const NoteAreaState &state)
 
 std::optional<CancelAction> decideCancel(const NoteAreaState &state)
 {
-    if (state.busy)
+    if (state.busy())
         return std::nullopt;
-    if (state.panelMode == PanelMode::Options)
+    if (state.panelMode() == PanelMode::Options)
         return CancelAction::CloseOptionsPanel;
-    if (state.panelMode != PanelMode::Notes)
+    if (state.panelMode() != PanelMode::Notes)
         return CancelAction::None;
-    switch (state.pendingAction) {
+    switch (state.pendingAction()) {
     case PendingAction::Adding:
-        return state.editDirty ? CancelAction::AskDisregardNewNote : CancelAction::DiscardNewNote;
+        return state.editDirty() ? CancelAction::AskDisregardNewNote : CancelAction::DiscardNewNote;
     case PendingAction::Editing:
-        return state.editDirty ? CancelAction::AskDisregardChanges : CancelAction::DiscardChanges;
+        return state.editDirty() ? CancelAction::AskDisregardChanges : CancelAction::DiscardChanges;
     case PendingAction::DeleteConfirm:
         return CancelAction::CloseDeleteConfirm;
     case PendingAction::None:

@@ -2,6 +2,8 @@
 
 #include <array>
 
+using enum MainControl;
+
 namespace {
 
 struct Shown
@@ -18,20 +20,20 @@ constexpr Shown hidden{false, true};
 // rows are in the order the transitions change the controls.
 struct ModeRow
 {
-    const char16_t *objectName;
+    MainControl control;
     std::array<Shown, 3> looks;
 };
 
 constexpr ModeRow modeTable[] = {
-    {u"Text1", {usable, usable, disabled}},    {u"List1", {usable, hidden, disabled}},
-    {u"Text2", {hidden, usable, hidden}},      {u"panel1", {usable, hidden, usable}},
-    {u"bt_add", {usable, usable, disabled}},   {u"bt_edit", {usable, usable, disabled}},
-    {u"bt_del", {usable, usable, disabled}},   {u"corner1", {usable, hidden, usable}},
-    {u"h_bar1", {usable, hidden, usable}},     {u"corner2", {usable, usable, usable}},
-    {u"h_bar2", {usable, usable, usable}},     {u"bt_lock", {usable, hidden, disabled}},
-    {u"bt_print", {usable, hidden, disabled}}, {u"bt_content", {usable, usable, usable}},
-    {u"bt_sub", {hidden, disabled, hidden}},   {u"bt_ok", {hidden, usable, usable}},
-    {u"bt_cancel", {hidden, usable, usable}},  {u"msg_del", {hidden, hidden, usable}},
+    {Text1, {usable, usable, disabled}},    {List1, {usable, hidden, disabled}},
+    {Text2, {hidden, usable, hidden}},      {panel1, {usable, hidden, usable}},
+    {bt_add, {usable, usable, disabled}},   {bt_edit, {usable, usable, disabled}},
+    {bt_del, {usable, usable, disabled}},   {corner1, {usable, hidden, usable}},
+    {h_bar1, {usable, hidden, usable}},     {corner2, {usable, usable, usable}},
+    {h_bar2, {usable, usable, usable}},     {bt_lock, {usable, hidden, disabled}},
+    {bt_print, {usable, hidden, disabled}}, {bt_content, {usable, usable, usable}},
+    {bt_sub, {hidden, disabled, hidden}},   {bt_ok, {hidden, usable, usable}},
+    {bt_cancel, {hidden, usable, usable}},  {msg_del, {hidden, hidden, usable}},
 };
 
 NoteAreaLayout layoutOf(PendingAction action)
@@ -48,9 +50,9 @@ NoteAreaLayout layoutOf(PendingAction action)
     return NoteAreaLayout::Browsing;
 }
 
-bool isTextBox(const QString &objectName)
+bool isTextBox(MainControl control)
 {
-    return objectName == u"Text1" || objectName == u"Text2";
+    return control == Text1 || control == Text2;
 }
 
 constexpr int EditorContentButtonTopTwips = 750;
@@ -66,10 +68,9 @@ NoteAreaLook noteAreaLook(PendingAction action)
     look.subjectPictureTopTwips = SubjectPictureTopTwips;
     const auto column = static_cast<std::size_t>(look.layout);
     for (const ModeRow &row : modeTable) {
-        const QString name = QString::fromUtf16(row.objectName);
         const Shown shown = row.looks[column];
-        look.controls.append(
-            {name, shown.visible, shown.enabled, isTextBox(name) && look.layout != NoteAreaLayout::Editor});
+        look.controls.append({row.control, shown.visible, shown.enabled,
+                              isTextBox(row.control) && look.layout != NoteAreaLayout::Editor});
     }
     return look;
 }

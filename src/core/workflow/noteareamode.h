@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/layout/maincontrol.h"
 #include "core/workflow/noteareastate.h"
 
 #include <QList>
-#include <QString>
 
 // The three arrangements of the note area, whose measures the main window's layout supplies.
 enum class NoteAreaLayout
@@ -13,10 +13,10 @@ enum class NoteAreaLayout
     DeleteConfirm, // content box shortened for the question picture
 };
 
-// How one control of the note area looks once a mode is reached; found by its object name.
+// How one control of the note area looks once a mode is reached.
 struct NoteAreaControlLook
 {
-    QString objectName;
+    MainControl control;
     bool visible = false;
     bool enabled = false;  // a hidden control keeps the state it had
     bool readOnly = false; // only the two text boxes use it

@@ -1,6 +1,7 @@
 #include "ui/datestrip/datestrip.h"
 
 #include "core/datestrip/randomframe.h"
+#include "core/layout/maincontrol.h"
 #include "core/seams/clock.h"
 #include "ui/datestrip/dateglyphimage.h"
 #include "ui/skin/skin.h"
@@ -15,7 +16,7 @@ DateStrip::DateStrip(QList<QPixmap> glyphs, Clock &clock, RandomSource &random, 
                      QWidget *parent)
     : QWidget(parent), m_glyphs(std::move(glyphs)), m_clock(clock), m_random(random), m_dateMode(dateMode)
 {
-    setObjectName(QStringLiteral("tdate_holder"));
+    setObjectName(objectNameOf(MainControl::tdate_holder));
     setFixedSize(HolderWidth, HolderHeight);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);

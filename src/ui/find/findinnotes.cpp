@@ -38,8 +38,8 @@ QListWidget &FindInNotes::list() const
 void FindInNotes::open()
 {
     const NoteAreaState &area = m_parts.noteArea;
-    if (m_dialog || area.busy || area.pendingAction != PendingAction::None ||
-        area.panelMode != PanelMode::Notes)
+    if (m_dialog || area.busy() || area.pendingAction() != PendingAction::None ||
+        area.panelMode() != PanelMode::Notes)
         return;
     Form1 &form = m_parts.form;
     m_earlierRow = list().currentRow();

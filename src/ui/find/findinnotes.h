@@ -17,7 +17,7 @@ class NoteStore;
 class NoteWorkflow;
 class QListWidget;
 class Skin;
-struct NoteAreaState;
+class NoteAreaState;
 
 // The find in every note (Ctrl+F). The find box opens beside the note list; as the user types, the
 // list shows only the notes whose subject or text holds every word, the first of them is selected and

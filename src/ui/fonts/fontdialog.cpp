@@ -59,7 +59,7 @@ void FontDialog::open(FontTarget target, PendingFonts &pending)
     dialog.prepare(target);
     connect(&dialog, &DialogFrame::okRequested, this, &FontDialog::ok);
     connect(&dialog, &DialogFrame::cancelRequested, this, &FontDialog::cancel);
-    connect(&dialog, &DialogFrame::unrolled, this, &FontDialog::fillFontLists);
+    connect(&dialog, &DialogFrame::unrolled, this, &FontDialog::FillFontLists);
     m_mainWindow.openDialog(dialog);
     dialog.exec();
     m_form = nullptr;
@@ -71,7 +71,7 @@ bool FontDialog::stillShown() const
     return m_form && m_form->isVisible() && !m_ending.isEnding();
 }
 
-void FontDialog::fillFontLists()
+void FontDialog::FillFontLists()
 {
     FontForm &dialog = *m_form;
     dialog.setFilling(true);

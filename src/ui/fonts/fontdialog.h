@@ -47,7 +47,7 @@ public:
     void setFontSource(FontSource source) { m_fontSource = std::move(source); }
 
 private:
-    void fillFontLists();
+    void FillFontLists();
     bool fillFaces(const QStringList &offered);
     void ok();
     void cancel();

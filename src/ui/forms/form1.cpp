@@ -29,18 +29,18 @@ namespace {
 
 constexpr int DialogTimerMs = 400;
 constexpr int UnrollStepMs = 6;
-QWidget *plainWidget(QWidget *parent, const char *name, QSize size)
+QWidget *plainWidget(QWidget *parent, MainControl id, QSize size)
 {
     auto *widget = new QWidget(parent);
-    widget->setObjectName(QLatin1String(name));
+    widget->setObjectName(objectNameOf(id));
     widget->resize(size);
     return widget;
 }
 
-PictureButton *picture(QWidget *parent, const char *name, const QPixmap &pixmap)
+PictureButton *picture(QWidget *parent, MainControl id, const QPixmap &pixmap)
 {
     auto *image = new PictureButton(parent);
-    image->setObjectName(QLatin1String(name));
+    image->setObjectName(objectNameOf(id));
     image->setPicture(pixmap);
     image->resize(pixmap.isNull() ? QSize(1, 1) : pixmap.deviceIndependentSize().toSize());
     return image;
@@ -126,15 +126,34 @@ void Form1::buildControls()
     buildTitle();
     buildSideColumn();
     buildNoteArea();
+    tableControls();
     wireTitleEmblem();
     wireSecondaryClicks();
 }
 
-PictureButton *Form1::mainButton(QWidget *parent, const char *name, SkinButton art,
+void Form1::tableControls()
+{
+    const Form1Controls &c = m_controls;
+    // In the order of MainControl.
+    QWidget *const widgets[] = {
+        c.title0,      c.title1,          c.Image1,        c.scan1,         c.bt_show, c.bt_view,
+        c.bt_hide,     c.bt_op,           c.bt_help,       c.bt_about,      c.bt_date, c.bt_min,
+        c.bt_end,      c.tdate_holder,    c.panel1,        c.bt_add,        c.bt_edit, c.bt_del,
+        c.Image2,      c.corner1,         c.h_bar1,        c.corner2,       c.h_bar2,  c.panel2,
+        c.bt_content,  c.bt_lock,         c.bt_print,      c.bt_sub,        c.List1,   c.Text1,
+        c.Text2,       c.msg_del,         c.msg_max,       c.msg_select,    c.bt_ok,   c.bt_cancel,
+        c.hiddenImage, c.op_screen_frame, c.op_font_frame, c.op_date_frame, c.space1,
+    };
+    static_assert(std::size(widgets) == MainControlCount);
+    for (std::size_t i = 0; i < MainControlCount; ++i)
+        m_table.values[i] = widgets[i];
+}
+
+PictureButton *Form1::mainButton(QWidget *parent, MainControl id, SkinButton art,
                                  const QString &accessibleName, const QString &description)
 {
     auto *button = new PictureButton(parent);
-    button->setObjectName(QLatin1String(name));
+    button->setObjectName(objectNameOf(id));
     button->setFaces(m_skin, art);
     button->resize(Skin::buttonSize(art));
     button->setAccessibleName(accessibleName);
@@ -146,16 +165,16 @@ PictureButton *Form1::mainButton(QWidget *parent, const char *name, SkinButton a
 void Form1::buildTitle()
 {
     Form1Controls &c = m_controls;
-    c.title0 = picture(this, "title0", m_skin.picture(SkinPicture::TitleEmblem));
+    c.title0 = picture(this, MainControl::title0, m_skin.picture(SkinPicture::TitleEmblem));
     c.title0->setAccessibleName(tr("Quillbox emblem"));
     c.title0->setAccessibleDescription(tr("Drag to move the window; double click to close the program"));
-    c.title1 = picture(this, "title1", m_skin.picture(SkinPicture::TitleWord));
+    c.title1 = picture(this, MainControl::title1, m_skin.picture(SkinPicture::TitleWord));
     c.title1->setAccessibleName(tr("Quillbox title"));
     c.title1->setAccessibleDescription(
         tr("While the notes are hidden, shows another animation; double click to switch the scan line"));
-    c.Image1 = picture(this, "Image1", m_skin.picture(SkinPicture::TitleBar));
+    c.Image1 = picture(this, MainControl::Image1, m_skin.picture(SkinPicture::TitleBar));
     c.Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    c.scan1 = picture(this, "scan1", m_skin.picture(SkinPicture::ScanLine));
+    c.scan1 = picture(this, MainControl::scan1, m_skin.picture(SkinPicture::ScanLine));
     c.scan1->setAttribute(Qt::WA_TransparentForMouseEvents);
     c.scan1->hide();
 }
@@ -163,78 +182,79 @@ void Form1::buildTitle()
 void Form1::buildSideColumn()
 {
     Form1Controls &c = m_controls;
-    c.bt_show = plainWidget(this, "bt_show", {150, 30});
-    c.bt_view =
-        mainButton(c.bt_show, "bt_view", SkinButton::View, tr("View notes"), tr("Shows the notes again"));
-    c.bt_hide = mainButton(c.bt_show, "bt_hide", SkinButton::Hide, tr("Hide notes"),
+    c.bt_show = plainWidget(this, MainControl::bt_show, {150, 30});
+    c.bt_view = mainButton(c.bt_show, MainControl::bt_view, SkinButton::View, tr("View notes"),
+                           tr("Shows the notes again"));
+    c.bt_hide = mainButton(c.bt_show, MainControl::bt_hide, SkinButton::Hide, tr("Hide notes"),
                            tr("Covers the notes and plays an animation"));
     c.bt_view->hide();
-    c.bt_op = mainButton(this, "bt_op", SkinButton::Op, tr("Options"),
+    c.bt_op = mainButton(this, MainControl::bt_op, SkinButton::Op, tr("Options"),
                          tr("Opens the options; right click opens the desktop settings"));
-    c.bt_help = mainButton(this, "bt_help", SkinButton::Help, tr("Help"),
+    c.bt_help = mainButton(this, MainControl::bt_help, SkinButton::Help, tr("Help"),
                            tr("Shows the quick help; right click opens your home folder"));
-    c.bt_about = mainButton(this, "bt_about", SkinButton::About, tr("About"),
+    c.bt_about = mainButton(this, MainControl::bt_about, SkinButton::About, tr("About"),
                             tr("Shows the about text; right click opens the desktop folder"));
-    c.bt_date = mainButton(this, "bt_date", SkinButton::Date, tr("Date display"),
+    c.bt_date = mainButton(this, MainControl::bt_date, SkinButton::Date, tr("Date display"),
                            tr("Steps the date display to its next mode"));
-    c.tdate_holder = plainWidget(this, "tdate_holder", {121, 30});
+    c.tdate_holder = plainWidget(this, MainControl::tdate_holder, {121, 30});
     c.bt_date->raise();
-    c.bt_min = mainButton(this, "bt_min", SkinButton::Min, tr("Minimize"),
+    c.bt_min = mainButton(this, MainControl::bt_min, SkinButton::Min, tr("Minimize"),
                           tr("Minimizes the window; right click starts the screen saver"));
-    c.bt_end = mainButton(this, "bt_end", SkinButton::End, tr("Exit"), tr("Closes the program"));
+    c.bt_end = mainButton(this, MainControl::bt_end, SkinButton::End, tr("Exit"), tr("Closes the program"));
 }
 
 void Form1::buildNoteArea()
 {
     Form1Controls &c = m_controls;
-    c.panel1 = plainWidget(this, "panel1", {90, 105});
-    c.bt_add = mainButton(c.panel1, "bt_add", SkinButton::Add, tr("Add note"), tr("Adds a new note"));
-    c.bt_edit =
-        mainButton(c.panel1, "bt_edit", SkinButton::Edit, tr("Edit note"), tr("Edits the selected note"));
-    c.bt_del =
-        mainButton(c.panel1, "bt_del", SkinButton::Del, tr("Delete note"), tr("Deletes the selected note"));
-    c.Image2 = picture(c.panel1, "Image2", m_skin.picture(SkinPicture::PanelStrip));
+    c.panel1 = plainWidget(this, MainControl::panel1, {90, 105});
+    c.bt_add =
+        mainButton(c.panel1, MainControl::bt_add, SkinButton::Add, tr("Add note"), tr("Adds a new note"));
+    c.bt_edit = mainButton(c.panel1, MainControl::bt_edit, SkinButton::Edit, tr("Edit note"),
+                           tr("Edits the selected note"));
+    c.bt_del = mainButton(c.panel1, MainControl::bt_del, SkinButton::Del, tr("Delete note"),
+                          tr("Deletes the selected note"));
+    c.Image2 = picture(c.panel1, MainControl::Image2, m_skin.picture(SkinPicture::PanelStrip));
     c.Image2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    c.corner1 = picture(this, "corner1", m_skin.picture(SkinPicture::BarCorner));
-    c.h_bar1 = picture(this, "h_bar1", m_skin.picture(SkinPicture::BarRail));
-    c.corner2 = picture(this, "corner2", m_skin.picture(SkinPicture::BarCorner));
-    c.h_bar2 = picture(this, "h_bar2", m_skin.picture(SkinPicture::BarRail));
+    c.corner1 = picture(this, MainControl::corner1, m_skin.picture(SkinPicture::BarCorner));
+    c.h_bar1 = picture(this, MainControl::h_bar1, m_skin.picture(SkinPicture::BarRail));
+    c.corner2 = picture(this, MainControl::corner2, m_skin.picture(SkinPicture::BarCorner));
+    c.h_bar2 = picture(this, MainControl::h_bar2, m_skin.picture(SkinPicture::BarRail));
 
-    c.panel2 = plainWidget(this, "panel2", {90, 166});
-    c.bt_content = picture(c.panel2, "bt_content", m_skin.picture(SkinPicture::Content));
+    c.panel2 = plainWidget(this, MainControl::panel2, {90, 166});
+    c.bt_content = picture(c.panel2, MainControl::bt_content, m_skin.picture(SkinPicture::Content));
     c.bt_content->setAccessibleName(tr("Note content"));
     c.bt_content->setAccessibleDescription(
         tr("Shows the properties of the selected note; right click opens the notes' folder"));
-    c.bt_sub = picture(c.panel2, "bt_sub", m_skin.picture(SkinPicture::Sub));
+    c.bt_sub = picture(c.panel2, MainControl::bt_sub, m_skin.picture(SkinPicture::Sub));
     c.bt_sub->setEnabled(false);
     c.bt_sub->hide();
-    c.bt_lock = mainButton(c.panel2, "bt_lock", SkinButton::Lock, tr("Lock note"),
+    c.bt_lock = mainButton(c.panel2, MainControl::bt_lock, SkinButton::Lock, tr("Lock note"),
                            tr("Locks, unlocks or changes the password of the selected note"));
-    c.bt_print = mainButton(c.panel2, "bt_print", SkinButton::Print, tr("Print note"),
+    c.bt_print = mainButton(c.panel2, MainControl::bt_print, SkinButton::Print, tr("Print note"),
                             tr("Prints the selected note on the default printer"));
 
     c.List1 = new NoteList(this);
-    c.List1->setObjectName(QStringLiteral("List1"));
+    c.List1->setObjectName(objectNameOf(MainControl::List1));
     c.List1->setAccessibleName(tr("Notes"));
     c.Text1 = new QPlainTextEdit(this);
-    c.Text1->setObjectName(QStringLiteral("Text1"));
+    c.Text1->setObjectName(objectNameOf(MainControl::Text1));
     c.Text1->setAccessibleName(tr("Note content"));
     c.Text1->setReadOnly(true);
     // The bar stays in front of the boxes it borders.
     c.corner1->raise();
     c.h_bar1->raise();
     c.Text2 = new QLineEdit(this);
-    c.Text2->setObjectName(QStringLiteral("Text2"));
+    c.Text2->setObjectName(objectNameOf(MainControl::Text2));
     c.Text2->setAccessibleName(tr("Subject"));
     c.Text2->setMaxLength(250);
     c.Text2->hide();
     FocusOutline::install(c.List1);
     FocusOutline::install(c.Text1);
 
-    c.msg_del = picture(this, "msg_del", m_skin.picture(SkinPicture::MessageDelete));
-    c.msg_max = picture(this, "msg_max", m_skin.picture(SkinPicture::MessageMax));
-    c.msg_select = picture(this, "msg_select", m_skin.picture(SkinPicture::MessageSelect));
+    c.msg_del = picture(this, MainControl::msg_del, m_skin.picture(SkinPicture::MessageDelete));
+    c.msg_max = picture(this, MainControl::msg_max, m_skin.picture(SkinPicture::MessageMax));
+    c.msg_select = picture(this, MainControl::msg_select, m_skin.picture(SkinPicture::MessageSelect));
     // Screen readers read a message picture's words.
     c.msg_del->setAccessibleName(tr("Ready to delete..."));
     c.msg_max->setAccessibleName(
@@ -243,29 +263,29 @@ void Form1::buildNoteArea()
     for (QWidget *message : {c.msg_del, c.msg_max, c.msg_select})
         message->hide();
 
-    c.bt_ok = mainButton(this, "bt_ok", SkinButton::Ok, tr("OK"), tr("Confirms"));
-    c.bt_cancel =
-        mainButton(this, "bt_cancel", SkinButton::Cancel, tr("Cancel"), tr("Goes back without a change"));
+    c.bt_ok = mainButton(this, MainControl::bt_ok, SkinButton::Ok, tr("OK"), tr("Confirms"));
+    c.bt_cancel = mainButton(this, MainControl::bt_cancel, SkinButton::Cancel, tr("Cancel"),
+                             tr("Goes back without a change"));
     c.bt_ok->hide();
     c.bt_cancel->hide();
 
-    c.hiddenImage = plainWidget(this, "hiddenImage", {401, 337});
+    c.hiddenImage = plainWidget(this, MainControl::hiddenImage, {401, 337});
     c.hiddenImage->hide();
 
     const TwipsScale scale = twipsScale();
-    const auto frame = [&](const char *name, const QString &title, QSize twips) {
+    const auto frame = [&](MainControl id, const QString &title, QSize twips) {
         auto *box = new QGroupBox(title, this);
-        box->setObjectName(QLatin1String(name));
+        box->setObjectName(objectNameOf(id));
         box->resize(scale.toPixels(QRect(QPoint(), twips)).size());
         box->hide();
         return box;
     };
-    c.op_screen_frame = frame("op_screen_frame", tr("Screen Display / Sound"), {4815, 1515});
-    c.op_font_frame = frame("op_font_frame", tr("Note Fonts"), {4815, 670});
-    c.op_date_frame = frame("op_date_frame", tr("Date Format"), {4815, 1815});
+    c.op_screen_frame = frame(MainControl::op_screen_frame, tr("Screen Display / Sound"), {4815, 1515});
+    c.op_font_frame = frame(MainControl::op_font_frame, tr("Note Fonts"), {4815, 670});
+    c.op_date_frame = frame(MainControl::op_date_frame, tr("Date Format"), {4815, 1815});
 
     c.space1 = new QLabel(this);
-    c.space1->setObjectName(QStringLiteral("space1"));
+    c.space1->setObjectName(objectNameOf(MainControl::space1));
     c.space1->setFrameShape(QFrame::Box);
     c.space1->setFrameShadow(QFrame::Plain);
     QPalette outline = c.space1->palette();
@@ -391,6 +411,7 @@ void Form1::replaceControl(QWidget *&slot, QWidget *replacement)
     replacement->setVisible(!slot->isHidden());
     delete slot;
     slot = replacement;
+    tableControls();
 }
 
 void Form1::presetLayoutMarks()
@@ -440,45 +461,11 @@ void Form1::applyLayout(const MainLayout &layout)
         setFixedSize(windowSize);
 
     const Form1Controls &c = m_controls;
-    const std::pair<QWidget *, QRect MainLayout::*> places[] = {
-        {c.title0, &MainLayout::title0},
-        {c.title1, &MainLayout::title1},
-        {c.Image1, &MainLayout::image1},
-        {c.scan1, &MainLayout::scan1},
-        {c.bt_show, &MainLayout::btShow},
-        {c.bt_op, &MainLayout::btOp},
-        {c.bt_help, &MainLayout::btHelp},
-        {c.bt_about, &MainLayout::btAbout},
-        {c.bt_date, &MainLayout::btDate},
-        {c.tdate_holder, &MainLayout::tdateHolder},
-        {c.bt_min, &MainLayout::btMin},
-        {c.bt_end, &MainLayout::btEnd},
-        {c.panel1, &MainLayout::panel1},
-        {c.bt_add, &MainLayout::btAdd},
-        {c.bt_edit, &MainLayout::btEdit},
-        {c.bt_del, &MainLayout::btDel},
-        {c.Image2, &MainLayout::image2},
-        {c.panel2, &MainLayout::panel2},
-        {c.bt_content, &MainLayout::btContent},
-        {c.bt_sub, &MainLayout::btSub},
-        {c.bt_lock, &MainLayout::btLock},
-        {c.bt_print, &MainLayout::btPrint},
-        {c.corner1, &MainLayout::corner1},
-        {c.h_bar1, &MainLayout::hBar1},
-        {c.corner2, &MainLayout::corner2},
-        {c.h_bar2, &MainLayout::hBar2},
-        {c.List1, &MainLayout::list1},
-        {c.Text1, &MainLayout::text1},
-        {c.Text2, &MainLayout::text2},
-        {c.msg_del, &MainLayout::msgDel},
-        {c.msg_max, &MainLayout::msgMax},
-        {c.msg_select, &MainLayout::msgSelect},
-        {c.bt_ok, &MainLayout::btOk},
-        {c.bt_cancel, &MainLayout::btCancel},
-        {c.hiddenImage, &MainLayout::hiddenImage},
-    };
-    for (const auto &[widget, rect] : places)
-        widget->setGeometry(scale.toPixels(layout.*rect));
+    for (std::size_t i = 0; i < MainControlCount; ++i) {
+        const auto id = MainControl(i);
+        if (!layout.rect[id].isNull())
+            control(id)->setGeometry(scale.toPixels(layout.rect[id]));
+    }
     fitNoteList();
     const QRect inShow(QPoint(), c.bt_show->size());
     c.bt_view->setGeometry(inShow);
@@ -489,7 +476,7 @@ void Form1::fitNoteList()
 {
     const Form1Controls &c = m_controls;
     QRect list = c.List1->geometry();
-    list.setSize({c.Text1->width(), twipsScale().toPixels(m_layout.list1).height()});
+    list.setSize({c.Text1->width(), twipsScale().toPixels(m_layout.rect[MainControl::List1]).height()});
     if (list.top() < c.h_bar1->y() && list.bottom() >= c.h_bar1->y())
         list.setBottom(c.h_bar1->y() - 1);
     c.List1->setGeometry(list);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/layout/layoutmarks.h"
+#include "core/layout/maincontrol.h"
 #include "core/layout/mainlayout.h"
 #include "core/layout/twipsscale.h"
 #include "core/sound/soundevent.h"
@@ -68,6 +69,8 @@ public:
     explicit Form1(const Skin &skin, QWidget *parent = nullptr);
 
     const Form1Controls &controls() const { return m_controls; }
+    // The one table from a control's name to its widget.
+    QWidget *control(MainControl id) const { return m_table[id]; }
     FrameOptions &frameOptions() { return m_options; }
     const Skin &skin() const { return m_skin; }
     TwipsScale twipsScale() const;
@@ -146,8 +149,9 @@ private:
     void buildNoteArea();
     void wireTitleEmblem();
     void wireSecondaryClicks();
-    PictureButton *mainButton(QWidget *parent, const char *name, SkinButton art,
-                              const QString &accessibleName, const QString &description);
+    void tableControls();
+    PictureButton *mainButton(QWidget *parent, MainControl id, SkinButton art, const QString &accessibleName,
+                              const QString &description);
     void applyLayout(const MainLayout &layout);
     void paintMainColours();
     void showBackgroundMenu(QPoint globalPosition);
@@ -158,6 +162,7 @@ private:
     const Skin &m_skin;
     FrameOptions m_options;
     Form1Controls m_controls{};
+    ByMainControl<QWidget *> m_table;
     bool m_mainButtonHeld = false;
     FramelessWindow m_frame;
     bool m_secondaryClickMark = false;

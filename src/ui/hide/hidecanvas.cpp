@@ -1,5 +1,7 @@
 #include "ui/hide/hidecanvas.h"
 
+#include "core/layout/maincontrol.h"
+
 #include <QPainter>
 
 #include <chrono>
@@ -12,7 +14,7 @@ constexpr std::chrono::nanoseconds RefreshPeriod{1'000'000'000 / HideCanvas::Upd
 
 HideCanvas::HideCanvas(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("hiddenImage"));
+    setObjectName(objectNameOf(MainControl::hiddenImage));
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_nextRefresh.setSingleShot(true);
     m_nextRefresh.setTimerType(Qt::PreciseTimer);

@@ -36,9 +36,9 @@ HideMode::HideMode(Parts parts)
     Form1 &form = m_parts.form;
     form.setHideCanvas(m_canvas);
     const Form1Controls &c = form.controls();
-    connect(c.bt_hide, &PictureButton::clicked, this, &HideMode::hideNotes);
-    connect(c.bt_view, &PictureButton::clicked, this, &HideMode::viewNotes);
-    connect(c.title1, &PictureButton::clicked, this, &HideMode::requestNewAnimation);
+    connect(c.bt_hide, &PictureButton::clicked, this, &HideMode::HideNotes);
+    connect(c.bt_view, &PictureButton::clicked, this, &HideMode::ViewNotes);
+    connect(c.title1, &PictureButton::clicked, this, &HideMode::RequestNewAnimation);
     connect(c.title1, &PictureButton::doubleClicked, &m_scan, &TitleScan::toggle);
     m_parts.motion.setNotesHiddenCheck([this] { return m_driver.notesHidden(); });
     // Connected after the date strip's own update, so a waiting animation starts after the strip.
@@ -54,7 +54,7 @@ HideModeHooks HideMode::windowHooks()
     HideModeHooks hooks;
     hooks.readKeyword = [&store](const QString &keyword) { return store.ReadKeyword(keyword); };
     hooks.hideAnimationEnabled = [&settings] { return settings.hide_ani; };
-    hooks.playSoundEvent = [&sounds](int event) { sounds.playSoundEvent(SoundEvent(event)); };
+    hooks.playSoundEvent = [&sounds](SoundEvent event) { sounds.playSoundEvent(event); };
     hooks.setBusyPointer = [&form](bool busy) {
         if (busy)
             form.setCursor(Qt::WaitCursor);
@@ -97,5 +97,5 @@ void HideMode::startHidden()
     // The note area stands in its browsing state now: that is what showing the notes brings back.
     m_parts.motion.saveNoteAreaVisibility();
     m_driver.presetNotesHidden();
-    m_driver.hideNotes();
+    m_driver.HideNotes();
 }

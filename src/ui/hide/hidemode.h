@@ -48,11 +48,11 @@ public:
     explicit HideMode(Parts parts);
 
     // F5 while the notes show; bt_hide's click.
-    void hideNotes() { m_driver.hideNotes(); }
+    void HideNotes() { m_driver.HideNotes(); }
     // Esc, and F5 while hidden; bt_view's click.
-    void viewNotes() { m_driver.viewNotes(); }
+    void ViewNotes() { m_driver.ViewNotes(); }
     // F6; a click on the title word.
-    void requestNewAnimation() { m_driver.requestNewAnimation(); }
+    void RequestNewAnimation() { m_driver.RequestNewAnimation(); }
     // F7.
     void cycleToNextAnimation() { m_driver.cycleToNextAnimation(); }
     // F8: wipes what the running animation has drawn.

@@ -13,10 +13,23 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 
 namespace {
 
+using enum MainControl;
+
 constexpr int SlideStepPauseMs = 10;
+
+// The buttons every transition disables while it runs.
+constexpr MainControl MainButtons[] = {bt_add, bt_edit, bt_del,   bt_lock, bt_print,     bt_hide, bt_view,
+                                       bt_op,  bt_help, bt_about, bt_date, tdate_holder, bt_min,  bt_end};
+// The note area's controls, in the waves that put them away and give them back: the boxes and
+// pictures, the panels, the bars.
+constexpr MainControl NoteAreaBoxes[] = {Text1, Text2, List1, bt_ok, bt_cancel, msg_max, msg_select, msg_del};
+constexpr MainControl NoteAreaPanels[] = {panel1, panel2};
+constexpr MainControl NoteAreaBars[] = {corner1, h_bar1, corner2, h_bar2};
 
 // One axis of a slide: steps from `from` toward `to`, calling place() at every step's start.
 template <typename Place> void stepAxis(int from, int to, int step, const Motion &motion, Place place)
@@ -68,24 +81,18 @@ void Motion::slideControl(QWidget *control, int left, int top, int stepTwips) co
     moveTwips(control, left, top);
 }
 
-std::array<QWidget *, 14> Motion::mainButtons() const
-{
-    const Form1Controls &c = m_form.controls();
-    return {c.bt_add, c.bt_edit, c.bt_del,   c.bt_lock, c.bt_print,     c.bt_hide, c.bt_view,
-            c.bt_op,  c.bt_help, c.bt_about, c.bt_date, c.tdate_holder, c.bt_min,  c.bt_end};
-}
-
 void Motion::enableMainButtons(bool flag)
 {
     m_mainButtonsEnabled = flag;
-    for (QWidget *control : mainButtons())
-        control->setEnabled(flag);
+    for (const MainControl id : MainButtons)
+        m_form.control(id)->setEnabled(flag);
 }
 
 bool Motion::holdsDisabled(const QWidget *control) const
 {
-    const auto buttons = mainButtons();
-    return !m_mainButtonsEnabled && std::find(buttons.cbegin(), buttons.cend(), control) != buttons.cend();
+    return !m_mainButtonsEnabled &&
+           std::any_of(std::cbegin(MainButtons), std::cend(MainButtons),
+                       [&](MainControl id) { return m_form.control(id) == control; });
 }
 
 void Motion::setInteractive(bool flag)
@@ -95,55 +102,53 @@ void Motion::setInteractive(bool flag)
     else
         m_form.setCursor(Qt::WaitCursor);
     enableMainButtons(flag);
-    m_state.busy = !flag;
-}
-
-std::array<QWidget *, NoteAreaVisibility::ControlCount> Motion::noteAreaControls() const
-{
-    const Form1Controls &c = m_form.controls();
-    return {c.Text1,  c.Text2,  c.List1, c.panel1,    c.panel2,  c.corner1,    c.corner2,
-            c.h_bar1, c.h_bar2, c.bt_ok, c.bt_cancel, c.msg_max, c.msg_select, c.msg_del};
+    if (flag)
+        m_state.endAction();
+    else
+        m_state.startAction();
 }
 
 void Motion::saveNoteAreaVisibility()
 {
-    const auto controls = noteAreaControls();
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        m_visibility.shown[i] = !controls[i]->isHidden();
+    const auto save = [this](std::span<const MainControl> wave) {
+        for (const MainControl id : wave)
+            m_visibility.shown[id] = !m_form.control(id)->isHidden();
+    };
+    save(NoteAreaBoxes);
+    save(NoteAreaPanels);
+    save(NoteAreaBars);
 }
 
 void Motion::stashNoteArea()
 {
     if (!notesHidden())
         saveNoteAreaVisibility();
-    const Form1Controls &c = m_form.controls();
-    for (QWidget *control : std::initializer_list<QWidget *>{c.Text1, c.Text2, c.List1, c.bt_ok, c.bt_cancel,
-                                                             c.msg_max, c.msg_select, c.msg_del})
-        control->hide();
+    for (const MainControl id : NoteAreaBoxes)
+        m_form.control(id)->hide();
     pause(200);
-    c.panel1->hide();
-    c.panel2->hide();
+    for (const MainControl id : NoteAreaPanels)
+        m_form.control(id)->hide();
     pause(200);
-    for (QWidget *bar : std::initializer_list<QWidget *>{c.corner1, c.h_bar1, c.corner2, c.h_bar2})
-        bar->hide();
+    for (const MainControl id : NoteAreaBars)
+        m_form.control(id)->hide();
     QCoreApplication::processEvents();
+}
+
+void Motion::giveBack(std::span<const MainControl> wave)
+{
+    for (const MainControl id : wave)
+        m_form.control(id)->setVisible(m_visibility.shown[id]);
 }
 
 void Motion::restoreNoteArea()
 {
     if (notesHidden())
         return;
-    const auto controls = noteAreaControls();
-    const auto giveBack = [&](std::initializer_list<int> indexes) {
-        for (const int i : indexes)
-            controls[std::size_t(i)]->setVisible(m_visibility.shown[std::size_t(i)]);
-    };
-    // Indexes into noteAreaControls(): the bars, then the panels, then the rest.
-    giveBack({5, 6, 7, 8});
+    giveBack(NoteAreaBars);
     pause(80);
-    giveBack({3, 4});
+    giveBack(NoteAreaPanels);
     pause(80);
-    giveBack({0, 1, 2, 9, 10, 11, 12, 13});
+    giveBack(NoteAreaBoxes);
 }
 
 QRect Motion::geometryTwips(const QWidget *control) const

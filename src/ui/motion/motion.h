@@ -1,22 +1,22 @@
 #pragma once
 
+#include "core/layout/maincontrol.h"
 #include "core/workflow/noteareastate.h"
 
 #include <QRect>
 #include <QtGlobal>
 
-#include <array>
 #include <functional>
+#include <span>
 
 class Form1;
 class QWidget;
 
-// The saved visibility of the fourteen note-area controls, taken when the note area is put away for
-// a side panel or for hide mode, and given back when it returns.
+// The saved visibility of the note area's controls, taken when the note area is put away for a side
+// panel or for hide mode, and given back when it returns.
 struct NoteAreaVisibility
 {
-    static constexpr int ControlCount = 14;
-    std::array<bool, ControlCount> shown{};
+    ByMainControl<bool> shown;
 };
 
 // The two motion primitives of the main window (a cooperative pause and a stepwise slide) and the
@@ -77,8 +77,7 @@ public:
     NoteAreaState &state() const { return m_state; }
 
 private:
-    std::array<QWidget *, NoteAreaVisibility::ControlCount> noteAreaControls() const;
-    std::array<QWidget *, 14> mainButtons() const;
+    void giveBack(std::span<const MainControl> wave);
 
     Form1 &m_form;
     NoteAreaState &m_state;

@@ -56,7 +56,7 @@ void NoteAreaTransitions::bringInOkCancel()
     };
     if (m_random.next() >= 0.5) {
         const bool fromAbove =
-            m_random.next() < 0.5 && m_motion.state().pendingAction != PendingAction::DeleteConfirm;
+            m_random.next() < 0.5 && m_motion.state().pendingAction() != PendingAction::DeleteConfirm;
         const int offset = m_motion.pixelsToTwipsY(EntranceOffsetPixels) * (fromAbove ? -1 : 1);
         m_motion.moveTwips(c.bt_cancel, marks.cancelLeft, marks.cancelTop + offset);
         m_motion.moveTwips(c.bt_ok, marks.okLeft, marks.okTop + offset);
@@ -88,7 +88,7 @@ void NoteAreaTransitions::placePanelButtons()
     const Form1Controls &c = m_motion.form().controls();
     const LayoutMarks &marks = m_motion.form().layoutMarks();
     const bool animated = m_motion.animationOn();
-    switch (m_motion.state().panelMode) {
+    switch (m_motion.state().panelMode()) {
     case PanelMode::Notes:
         if (animated) {
             for (QWidget *button : {static_cast<QWidget *>(c.bt_cancel), static_cast<QWidget *>(c.bt_ok)}) {
@@ -186,7 +186,7 @@ void NoteAreaTransitions::applyMode(PendingAction mode)
     const NoteAreaLook look = noteAreaLook(mode);
     const Form1 &form = m_motion.form();
     for (const NoteAreaControlLook &shown : look.controls) {
-        auto *control = form.findChild<QWidget *>(shown.objectName);
+        QWidget *control = form.control(shown.control);
         if (!m_motion.notesHidden())
             control->setVisible(shown.visible);
         if (shown.visible)
@@ -205,7 +205,7 @@ QList<QWidget *> NoteAreaTransitions::disabledForDeleteConfirm() const
     QList<QWidget *> controls;
     for (const NoteAreaControlLook &shown : noteAreaLook(PendingAction::DeleteConfirm).controls) {
         if (shown.visible && !shown.enabled)
-            controls.append(m_motion.form().findChild<QWidget *>(shown.objectName));
+            controls.append(m_motion.form().control(shown.control));
     }
     return controls;
 }
@@ -250,7 +250,7 @@ void NoteAreaTransitions::openEditorLayout()
     settleEditorFocus();
     showAll({c.bt_sub, c.bt_content});
     bringInOkCancel();
-    m_motion.state().editDirty = false;
+    m_motion.state().editorShown();
     applyMode(PendingAction::Editing);
 }
 
@@ -316,7 +316,7 @@ void NoteAreaTransitions::openDeleteConfirm()
 {
     const Form1Controls &c = m_motion.form().controls();
     hideAll({c.bt_ok, c.bt_cancel});
-    m_motion.state().pendingAction = PendingAction::DeleteConfirm;
+    m_motion.state().startPendingAction(PendingAction::DeleteConfirm);
     QRect content = m_motion.geometryTwips(c.Text1);
     content.setHeight(m_motion.form().layoutMarks().confirmContentHeight);
     m_motion.setGeometryTwips(c.Text1, content);
@@ -338,7 +338,7 @@ void NoteAreaTransitions::enableAfterDeleteConfirm()
 void NoteAreaTransitions::closeDeleteConfirm()
 {
     const Form1Controls &c = m_motion.form().controls();
-    m_motion.state().pendingAction = PendingAction::None;
+    m_motion.state().endPendingAction();
     m_motion.setInteractive(false);
     c.msg_del->hide();
     dismissOkCancel();

@@ -1,5 +1,6 @@
 #include "ui/motion/sidepanelmotion.h"
 
+#include "core/hooks/callifset.h"
 #include "ui/forms/form1.h"
 #include "ui/motion/framebox.h"
 #include "ui/motion/motion.h"
@@ -106,8 +107,8 @@ void SidePanelMotion::openPanel(PanelMode mode, const Content &content)
         return;
     NoteAreaState &state = m_motion.state();
     // OK and Cancel, and their keys, wait until the panel stands.
-    state.busy = true;
-    state.panelMode = mode;
+    state.startAction();
+    state.openPanel(mode);
     moves.button->setEnabled(false);
     m_motion.pause(FirstWavePauseMs);
     runWaves(m_motion, moves.out, false);
@@ -121,7 +122,7 @@ void SidePanelMotion::openPanel(PanelMode mode, const Content &content)
     m_transitions.placePanelButtons();
     // The note area the focus may have been in is put away.
     m_motion.form().keepFocusOnShownControl();
-    state.busy = false;
+    state.endAction();
 }
 
 void SidePanelMotion::closePanel(PanelMode mode, const std::function<void()> &takeDown)
@@ -132,8 +133,8 @@ void SidePanelMotion::closePanel(PanelMode mode, const std::function<void()> &ta
     if (moves.button == nullptr)
         return;
     NoteAreaState &state = m_motion.state();
-    state.busy = true;
-    state.panelMode = PanelMode::Notes;
+    state.startAction();
+    state.closePanel();
     form.setCursor(Qt::WaitCursor);
     m_transitions.placePanelButtons();
     if (takeDown)
@@ -148,7 +149,6 @@ void SidePanelMotion::closePanel(PanelMode mode, const std::function<void()> &ta
     form.unsetCursor();
     // The panel's controls the focus may have been on are gone.
     form.keepFocusOnShownControl();
-    state.busy = false;
-    if (m_closedHook)
-        m_closedHook();
+    state.endAction();
+    callIfSet(m_closedHook);
 }

@@ -1,6 +1,7 @@
 #include "ui/panels/optionspanel.h"
 
 #include "core/datestrip/datemodetexts.h"
+#include "core/hooks/callifset.h"
 #include "core/seams/messageboxes.h"
 #include "core/settings/settings.h"
 #include "core/sound/soundtable.h"
@@ -65,19 +66,13 @@ void OptionsPanel::wireControls()
         });
     }
     for (int i = 0; i < 3; ++i) {
-        connect(m_controls.FontCommand[std::size_t(i)], &QPushButton::clicked, this, [this, i] {
-            if (m_hooks.openFontDialog)
-                m_hooks.openFontDialog(FontTarget(i), m_pendingFonts);
-        });
+        connect(m_controls.FontCommand[std::size_t(i)], &QPushButton::clicked, this,
+                [this, i] { callIfSet(m_hooks.openFontDialog, FontTarget(i), m_pendingFonts); });
     }
-    connect(m_controls.op_fontdefault, &QPushButton::clicked, this, [this] {
-        if (m_hooks.resetFonts)
-            m_hooks.resetFonts(m_pendingFonts);
-    });
-    connect(m_controls.Command3, &QPushButton::clicked, this, [this] {
-        if (m_hooks.openSoundDialog)
-            m_hooks.openSoundDialog(m_parts.soundTable);
-    });
+    connect(m_controls.op_fontdefault, &QPushButton::clicked, this,
+            [this] { callIfSet(m_hooks.resetFonts, m_pendingFonts); });
+    connect(m_controls.Command3, &QPushButton::clicked, this,
+            [this] { callIfSet(m_hooks.openSoundDialog, m_parts.soundTable); });
 }
 
 bool OptionsPanel::soundEffectTicked() const

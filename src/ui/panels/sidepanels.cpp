@@ -23,44 +23,31 @@ SoundEvent soundOf(PanelMode mode)
     return SoundEvent::Option;
 }
 
-// Hide mode's follow-up actions 2, 3 and 4 are the three panels' modes plus one.
-int hideActionOf(PanelMode mode)
-{
-    return int(mode) + 1;
-}
-
 } // namespace
 
-SidePanels::SidePanels(Form1 &form, Motion &motion, NoteAreaTransitions &transitions,
-                       const NoteAreaState &noteArea, EventSounds &sounds, HideMode &hideMode,
-                       OptionsPanel::Parts options)
-    : m_form(form), m_mainMotion(motion), m_noteArea(noteArea), m_sounds(sounds), m_hideMode(hideMode),
-      m_motion(motion, transitions), m_options(form, m_motion, options), m_text(form, m_motion)
+SidePanels::SidePanels(Parts parts)
+    : m_form(parts.form), m_mainMotion(parts.motion), m_noteArea(parts.noteArea), m_sounds(parts.sounds),
+      m_hideMode(parts.hideMode), m_motion(parts.motion, parts.transitions),
+      m_options(parts.form, m_motion, parts.options), m_text(parts.form, m_motion)
 {
-    const Form1Controls &c = form.controls();
+    const Form1Controls &c = m_form.controls();
     const std::pair<PictureButton *, PanelMode> buttons[] = {
         {c.bt_op, PanelMode::Options}, {c.bt_help, PanelMode::QuickHelp}, {c.bt_about, PanelMode::About}};
     for (const auto &[button, mode] : buttons)
         connect(button, &PictureButton::clicked, this, [this, mode = mode] { panelButtonClicked(mode); });
-
-    HideModeDriver &hide = hideMode.driver();
-    hideMode.setOpenPanelHook([this](PanelMode panel) { openPanel(panel); });
-    m_motion.setClosedHook([&hide] {
-        if (hide.notesHidden())
-            hide.runHideAnimation();
-    });
+    m_motion.setClosedHook(std::move(parts.panelClosed));
 }
 
 void SidePanels::panelButtonClicked(PanelMode mode)
 {
-    if (m_noteArea.busy)
+    if (m_noteArea.busy())
         return;
     m_form.setCursor(Qt::WaitCursor);
     m_mainMotion.enableMainButtons(false);
     m_sounds.playSoundEvent(soundOf(mode));
     HideModeDriver &hide = m_hideMode.driver();
     if (hide.notesHidden())
-        hide.leaveHideAnimation(hideActionOf(mode));
+        hide.LeaveHideAnimation(mode);
     else
         openPanel(mode);
     m_form.unsetCursor();

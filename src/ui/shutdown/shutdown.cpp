@@ -40,7 +40,7 @@ Shutdown::Shutdown(Parts parts) : m_parts(std::move(parts))
 {
     Form1 &form = m_parts.form;
     connect(form.controls().bt_end, &PictureButton::clicked, this, [this] {
-        if (!m_parts.noteArea.busy)
+        if (!m_parts.noteArea.busy())
             CloseProgram();
     });
     connect(&form, &Form1::exitRequested, this, [this] {
@@ -60,12 +60,12 @@ bool Shutdown::userAgreesToClose()
 {
     MessageBoxes &boxes = m_parts.messageBoxes;
     const NoteAreaState &state = m_parts.noteArea;
-    if (state.panelMode == PanelMode::Options &&
+    if (state.panelMode() == PanelMode::Options &&
         !askToClose(boxes, tr("Change to the options has not been saved.  Do you still want to "
                               "close Quillbox program?")))
         return false;
     // The editor counts as unsaved work even when nothing was typed in it.
-    if ((state.pendingAction == PendingAction::Adding || state.pendingAction == PendingAction::Editing) &&
+    if ((state.pendingAction() == PendingAction::Adding || state.pendingAction() == PendingAction::Editing) &&
         !askToClose(boxes, tr("You are still in an accessing mode of a note.  Change of this note "
                               "has not been saved.\nDo you still want to close Quillbox program?")))
         return false;

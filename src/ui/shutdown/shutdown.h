@@ -11,7 +11,7 @@ class NoteStore;
 class ProgramEnding;
 class SettingsFileWriter;
 class TrayIcon;
-struct NoteAreaState;
+class NoteAreaState;
 
 // How the program ends. CloseProgram is the program's own exit: it asks before throwing away an open
 // options panel or editor, stores the settings and lets the window collapse in its closing colour.

@@ -80,14 +80,14 @@ bool MinimizeAndTray::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void MinimizeAndTray::trayMessage(int code)
+void MinimizeAndTray::trayMessage(TrayMessage message)
 {
     if (m_handlingTrayMessage)
         return;
     m_handlingTrayMessage = true;
-    if (code == LeftPress || code == RightClick)
+    if (message == TrayMessage::LeftPress || message == TrayMessage::RightClick)
         m_form.focusFrontWindow();
-    else if (code == DoubleClick && m_form.isEnabled())
+    else if (message == TrayMessage::DoubleClick && m_form.isEnabled())
         minimizeClick();
     m_handlingTrayMessage = false;
 }

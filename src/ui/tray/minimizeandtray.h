@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/seams/trayicon.h"
+
 #include <QObject>
 #include <QString>
 
 class EventSounds;
 class Form1;
-class TrayIcon;
 struct Settings;
 
 // Minimizing and the notification-area icon. The Minimize command (bt_min, the title menu's
@@ -19,10 +20,6 @@ class MinimizeAndTray final : public QObject
     Q_DISABLE_COPY_MOVE(MinimizeAndTray)
 
 public:
-    static constexpr int LeftPress = 513;
-    static constexpr int DoubleClick = 515;
-    static constexpr int RightClick = 517;
-
     // settings gives min_tray; dataDirectory names this copy in the icon's tip.
     MinimizeAndTray(Form1 &form, const Settings &settings, EventSounds &sounds, TrayIcon &trayIcon,
                     const QString &dataDirectory);
@@ -35,7 +32,7 @@ public:
     // Whether the desktop has a tray to put the icon in.
     bool trayAvailable() const;
     // A mouse message of the icon; one that comes while another is handled is ignored.
-    void trayMessage(int code);
+    void trayMessage(TrayMessage message);
 
     // Shows the window at start: normally and focused; with min_start minimized and without the
     // focus, or not at all when the tray icon stands for it.

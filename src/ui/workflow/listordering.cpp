@@ -1,5 +1,6 @@
 #include "ui/workflow/listordering.h"
 
+#include "core/hooks/callifset.h"
 #include "core/settings/settings.h"
 #include "core/store/notestore.h"
 #include "core/store/sortmode.h"
@@ -139,16 +140,12 @@ void ListOrdering::showListMenuAtPointer()
 
 void ListOrdering::runMenuItem(const QString &objectName)
 {
-    const auto call = [](const std::function<void()> &hook) {
-        if (hook)
-            hook();
-    };
     if (objectName == u"MnuEdit")
-        call(m_hooks.edit);
+        callIfSet(m_hooks.edit);
     else if (objectName == u"MnuSearch")
-        call(m_hooks.searchSubject);
+        callIfSet(m_hooks.searchSubject);
     else if (objectName == u"MnuProperties")
-        call(m_hooks.properties);
+        callIfSet(m_hooks.properties);
     else if (objectName == MoveUpItem)
         Move(MoveDirection::Up);
     else if (objectName == MoveDownItem)

@@ -120,27 +120,11 @@ MainKeyState MainKeyHandler::keyState() const
 {
     const Form1Controls &c = m_form.controls();
     MainKeyState s;
-    s.panel1 = stateOf(c.panel1);
-    s.panel2 = stateOf(c.panel2);
-    s.list1 = stateOf(c.List1);
-    s.btAdd = stateOf(c.bt_add);
-    s.btEdit = stateOf(c.bt_edit);
-    s.btDel = stateOf(c.bt_del);
-    s.btLock = stateOf(c.bt_lock);
-    s.btPrint = stateOf(c.bt_print);
-    s.btOk = stateOf(c.bt_ok);
-    s.btCancel = stateOf(c.bt_cancel);
-    s.btHelp = stateOf(c.bt_help);
-    s.btShow = stateOf(c.bt_show);
-    s.btView = stateOf(c.bt_view);
-    s.btMin = stateOf(c.bt_min);
-    s.btOp = stateOf(c.bt_op);
-    s.btAbout = stateOf(c.bt_about);
-    s.btDate = stateOf(c.bt_date);
-    s.btEnd = stateOf(c.bt_end);
+    for (const MainControl id : KeyedControls)
+        s.control[id] = stateOf(m_form.control(id));
     const NoteAreaState &area = m_noteArea;
-    s.panelMode = area.panelMode;
-    s.pendingAction = area.pendingAction;
+    s.panelMode = area.panelMode();
+    s.pendingAction = area.pendingAction();
     s.notesHidden = m_notesHidden();
     s.noteSelected = c.List1->currentRow() >= 0;
     return s;
@@ -153,7 +137,7 @@ void MainKeyHandler::keyDown(int key, Qt::KeyboardModifiers modifiers)
     } else {
         const KeyAction action = mainWindowKeyAction(key, modifiers, keyState());
         // OK and Cancel wait for a running action, as their buttons do.
-        const bool waits = (action == KeyAction::Ok || action == KeyAction::Cancel) && m_noteArea.busy;
+        const bool waits = (action == KeyAction::Ok || action == KeyAction::Cancel) && m_noteArea.busy();
         if (const auto hook = m_hooks.find(action); !waits && hook != m_hooks.end() && hook->second)
             hook->second();
     }
@@ -233,7 +217,7 @@ bool MainKeyHandler::waitsForRunningAction(const QKeyEvent &key) const
     // Typing that comes while a note-area action runs (the editor still opening, say) would reach
     // the list or a box not yet writable; it waits, and keys typed after it wait behind it. Keys
     // with an action of their own keep their rules for a running action.
-    if (!m_noteArea.busy && m_typedAhead.empty() && m_pendingCommands == 0)
+    if (!m_noteArea.busy() && m_typedAhead.empty() && m_pendingCommands == 0)
         return false;
     return !key.text().isEmpty() && !isCommand(key) &&
            mainWindowKeyAction(key.key(), key.modifiers(), keyState()) == KeyAction::None;
@@ -241,7 +225,7 @@ bool MainKeyHandler::waitsForRunningAction(const QKeyEvent &key) const
 
 void MainKeyHandler::deliverTypedAhead()
 {
-    if (m_noteArea.busy || m_pendingCommands > 0 || m_typedAhead.empty())
+    if (m_noteArea.busy() || m_pendingCommands > 0 || m_typedAhead.empty())
         return;
     m_typeAheadTimer.stop();
     // One at a time to whichever control has the focus then: Return in the subject box moves the

@@ -18,7 +18,7 @@ class DateStrip;
 class Form1;
 class MessageBoxes;
 class ProtectionDialog;
-struct NoteAreaState;
+class NoteAreaState;
 
 // The main window's keyboard: Form1 sees every key before the control that has the focus. Each key
 // goes through the key table to its action and still reaches the control afterwards; then every

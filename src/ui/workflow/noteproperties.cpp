@@ -29,7 +29,7 @@ void NoteProperties::ShowNoteProperties()
 {
     const int note = m_mainWindow.controls().List1->currentRow() + 1;
     const NoteCollection &notes = m_store.collection();
-    if (m_dialog || note < 1 || note > notes.count() || m_noteArea.pendingAction != PendingAction::None)
+    if (m_dialog || note < 1 || note > notes.count() || m_noteArea.pendingAction() != PendingAction::None)
         return;
     QCoreApplication::processEvents();
     // The pending events may have changed the list.

@@ -8,7 +8,7 @@ class NoteForm;
 class NoteStore;
 class SecondaryCommands;
 class Skin;
-struct NoteAreaState;
+class NoteAreaState;
 
 // The properties window of the selected note (bt_content, the list menu's "P&roperties", F4 and
 // Alt+Enter). It opens only while browsing with a note selected, shows the note's facts, and

@@ -1,6 +1,7 @@
 #include "ui/workflow/noteworkflow.h"
 
 #include "core/drafts/notedraft.h"
+#include "core/hooks/callifset.h"
 #include "core/settings/settings.h"
 #include "core/store/notestore.h"
 #include "core/store/sortmode.h"
@@ -77,7 +78,7 @@ void NoteWorkflow::wireControls()
     connect(c.bt_add, &PictureButton::clicked, this, &NoteWorkflow::Add);
     connect(c.bt_edit, &PictureButton::clicked, this, &NoteWorkflow::Edit);
     connect(c.bt_del, &PictureButton::clicked, this, &NoteWorkflow::Delete);
-    connect(c.bt_lock, &PictureButton::clicked, this, &NoteWorkflow::LockButton);
+    connect(c.bt_lock, &PictureButton::clicked, this, &NoteWorkflow::lockButtonPressed);
     connect(c.bt_ok, &PictureButton::clicked, this, &NoteWorkflow::Ok);
     connect(c.bt_cancel, &PictureButton::clicked, this, &NoteWorkflow::Cancel);
     connect(c.List1, &QListWidget::currentRowChanged, this, &NoteWorkflow::SelectNote);
@@ -95,8 +96,8 @@ void NoteWorkflow::wireControls()
             c.Text1->show();
         });
     }
-    connect(c.Text1, &QPlainTextEdit::textChanged, this, [this] { state().editDirty = true; });
-    connect(c.Text2, &QLineEdit::textChanged, this, [this] { state().editDirty = true; });
+    connect(c.Text1, &QPlainTextEdit::textChanged, this, [this] { state().markEdited(); });
+    connect(c.Text2, &QLineEdit::textChanged, this, [this] { state().markEdited(); });
     c.Text1->setTabChangesFocus(false);
     c.Text1->installEventFilter(this);
     c.Text2->installEventFilter(this);
@@ -211,8 +212,8 @@ void NoteWorkflow::holdAutoLock(bool held)
 
 void NoteWorkflow::runAutoLock(int n)
 {
-    if (selectedRow() + 1 == n && m_settings.auto_lock && state().pendingAction == PendingAction::None)
-        LockButton();
+    if (selectedRow() + 1 == n && m_settings.auto_lock && state().pendingAction() == PendingAction::None)
+        lockButtonPressed();
 }
 
 void NoteWorkflow::doubleClickList()
@@ -234,9 +235,9 @@ void NoteWorkflow::restoreDraft(const NoteDraft &draft)
             break;
         }
     }
-    if (state().pendingAction != PendingAction::Editing)
+    if (state().pendingAction() != PendingAction::Editing)
         Add();
-    if (state().pendingAction != PendingAction::Adding && state().pendingAction != PendingAction::Editing)
+    if (state().pendingAction() != PendingAction::Adding && state().pendingAction() != PendingAction::Editing)
         return;
     const Form1Controls &c = m_form.controls();
     c.Text2->setText(draft.subject);
@@ -268,25 +269,25 @@ void NoteWorkflow::ClearNoteMessages()
 
 void NoteWorkflow::Add()
 {
-    state().busy = true;
+    state().startAction();
     m_sounds.playSoundEvent(SoundEvent::AddNote);
     if (decideAdd(m_store.collection()).outcome == NoteActionOutcome::ShowLimitMessage) {
         ShowNoteMessage(NoteMessage::NotesLimit);
     } else {
         const Form1Controls &c = m_form.controls();
         ClearNoteMessages();
-        state().pendingAction = PendingAction::Adding;
+        state().startPendingAction(PendingAction::Adding);
         c.Text1->clear();
         c.Text2->clear();
         Q_EMIT editorOpened(0);
         m_transitions.openEditorLayout();
     }
-    state().busy = false;
+    state().endAction();
 }
 
 void NoteWorkflow::Edit()
 {
-    state().busy = true;
+    state().startAction();
     m_sounds.playSoundEvent(SoundEvent::EditNote);
     const int row = selectedRow();
     const NoteActionDecision decision = decideEdit(m_store.collection(), row, m_store.NoteUnlocked());
@@ -303,7 +304,7 @@ void NoteWorkflow::Edit()
             tell(editTitle(), tr("This note has a line too long to edit here."));
         } else {
             const Form1Controls &c = m_form.controls();
-            state().pendingAction = PendingAction::Editing;
+            state().startPendingAction(PendingAction::Editing);
             m_contentBox.showWholeForEditing();
             m_contentBackup = *content;
             c.Text2->setText(m_store.collection().note(row + 1).listSubject());
@@ -311,12 +312,12 @@ void NoteWorkflow::Edit()
             m_transitions.openEditorLayout();
         }
     }
-    state().busy = false;
+    state().endAction();
 }
 
 void NoteWorkflow::Delete()
 {
-    state().busy = true;
+    state().startAction();
     m_sounds.playSoundEvent(SoundEvent::DeleteNote);
     const NoteActionDecision decision =
         decideDelete(m_store.collection(), selectedRow(), m_store.NoteUnlocked(), m_settings.sort_mode);
@@ -331,10 +332,10 @@ void NoteWorkflow::Delete()
             m_transitions.openDeleteConfirm();
         }
     }
-    state().busy = false;
+    state().endAction();
 }
 
-void NoteWorkflow::LockButton()
+void NoteWorkflow::lockButtonPressed()
 {
     m_sounds.playSoundEvent(SoundEvent::LockNote);
     if (decideLock(m_store.collection(), selectedRow()).outcome == NoteActionOutcome::ShowSelectMessage) {
@@ -342,8 +343,7 @@ void NoteWorkflow::LockButton()
         return;
     }
     ClearNoteMessages();
-    if (m_hooks.openProtectionDialog)
-        m_hooks.openProtectionDialog();
+    callIfSet(m_hooks.openProtectionDialog);
 }
 
 void NoteWorkflow::Ok()
@@ -351,14 +351,10 @@ void NoteWorkflow::Ok()
     const std::optional<OkAction> action = decideOk(state());
     if (!action)
         return;
-    if (state().panelMode == PanelMode::Options && m_hooks.playOptionsOkSound)
+    if (state().panelMode() == PanelMode::Options && m_hooks.playOptionsOkSound)
         m_hooks.playOptionsOkSound();
     else
         m_sounds.playSoundEvent(SoundEvent::OkButton);
-    const auto call = [](const std::function<void()> &hook) {
-        if (hook)
-            hook();
-    };
     switch (*action) {
     case OkAction::SaveNewNote:
         saveNewNote();
@@ -370,13 +366,13 @@ void NoteWorkflow::Ok()
         deleteNote();
         break;
     case OkAction::ApplyOptions:
-        call(m_hooks.applyOptions);
+        callIfSet(m_hooks.applyOptions);
         break;
     case OkAction::CloseHelpPanel:
-        call(m_hooks.closeHelpPanel);
+        callIfSet(m_hooks.closeHelpPanel);
         break;
     case OkAction::CloseAboutPanel:
-        call(m_hooks.closeAboutPanel);
+        callIfSet(m_hooks.closeAboutPanel);
         break;
     case OkAction::None:
         break;
@@ -402,8 +398,7 @@ void NoteWorkflow::Cancel()
         m_transitions.closeDeleteConfirm();
         break;
     case CancelAction::CloseOptionsPanel:
-        if (m_hooks.closeOptionsPanel)
-            m_hooks.closeOptionsPanel();
+        callIfSet(m_hooks.closeOptionsPanel);
         break;
     case CancelAction::None:
         break;
@@ -420,7 +415,7 @@ void NoteWorkflow::lockBoxes(bool locked)
 // Closes the editor and shows text1 in the content box when a note is selected.
 void NoteWorkflow::closeEditor(const QString &text1)
 {
-    state().pendingAction = PendingAction::None;
+    state().endPendingAction();
     m_motion.setInteractive(false);
     lockBoxes(true);
     m_transitions.closeEditorLayout();
@@ -432,7 +427,7 @@ void NoteWorkflow::closeEditor(const QString &text1)
 
 bool NoteWorkflow::DisregardNewNote()
 {
-    if (state().editDirty &&
+    if (state().editDirty() &&
         m_messageBoxes.ask(disregardQuestion(tr("This new note has not been saved.\nAre you sure you want to "
                                                 "disregard this note?"))) != MessageAnswer::Yes)
         return false;
@@ -443,9 +438,9 @@ bool NoteWorkflow::DisregardNewNote()
 
 bool NoteWorkflow::DisregardEdit()
 {
-    if (state().editDirty && m_messageBoxes.ask(disregardQuestion(
-                                 tr("Changes you made to this note have not been saved.\nDo you "
-                                    "still want to disregard the changes?"))) != MessageAnswer::Yes)
+    if (state().editDirty() && m_messageBoxes.ask(disregardQuestion(
+                                   tr("Changes you made to this note have not been saved.\nDo you "
+                                      "still want to disregard the changes?"))) != MessageAnswer::Yes)
         return false;
     const QString backup = m_contentBackup;
     m_contentBackup.clear();
@@ -468,7 +463,7 @@ void NoteWorkflow::writeSettingsAfterStoreStep(const QString &title)
 // A save that failed leaves the editor as it was, with every typed character, and says why.
 void NoteWorkflow::reopenEditorAfterFailure(PendingAction action, const QString &text)
 {
-    state().pendingAction = action;
+    state().startPendingAction(action);
     lockBoxes(false);
     m_motion.setInteractive(true);
     tell(editTitle(), text);
@@ -477,7 +472,7 @@ void NoteWorkflow::reopenEditorAfterFailure(PendingAction action, const QString 
 void NoteWorkflow::saveNewNote()
 {
     const Form1Controls &c = m_form.controls();
-    state().pendingAction = PendingAction::None;
+    state().endPendingAction();
     m_motion.setInteractive(false);
     lockBoxes(true);
     const WriteResult saved = m_store.SaveNewNote(c.Text2->text(), c.Text1->toPlainText());
@@ -501,7 +496,7 @@ void NoteWorkflow::saveEditedNote()
     const int row = selectedRow();
     if (row < 0 || row >= m_store.collection().count())
         return;
-    state().pendingAction = PendingAction::None;
+    state().endPendingAction();
     m_motion.setInteractive(false);
     lockBoxes(true);
     const QString content = c.Text1->toPlainText();
@@ -534,7 +529,7 @@ void NoteWorkflow::deleteNote()
     const Form1Controls &c = m_form.controls();
     const LayoutMarks &marks = m_form.layoutMarks();
     const int row = selectedRow();
-    state().pendingAction = PendingAction::None;
+    state().endPendingAction();
     m_motion.setInteractive(false);
     m_store.setNoteUnlocked(false);
     c.msg_del->hide();

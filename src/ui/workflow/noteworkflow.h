@@ -23,7 +23,7 @@ class NoteListRows;
 class NoteStore;
 class SettingsFileWriter;
 struct ConflictCopy;
-struct NoteAreaState;
+class NoteAreaState;
 struct Settings;
 
 // The two message pictures that take the content box's place.
@@ -68,7 +68,7 @@ public:
     void Add();
     void Edit();
     void Delete();
-    void LockButton();
+    void lockButtonPressed();
     void Ok();
     void Cancel();
     // A double click on the list: the selection without the protection pop-up, then Edit.

@@ -53,7 +53,7 @@ void OutsideChanges::startWatching()
 
 bool OutsideChanges::mustWait() const
 {
-    return m_noteArea.busy || m_noteArea.pendingAction == PendingAction::DeleteConfirm ||
+    return m_noteArea.busy() || m_noteArea.pendingAction() == PendingAction::DeleteConfirm ||
            QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
 }
 
@@ -77,7 +77,7 @@ void OutsideChanges::apply()
     const QString selectedName = row >= 0 && row < m_store.collection().count()
                                      ? m_store.collection().note(row + 1).fileBaseName
                                      : QString();
-    const bool editing = m_noteArea.pendingAction == PendingAction::Editing;
+    const bool editing = m_noteArea.pendingAction() == PendingAction::Editing;
     const DirectoryChanges changes = m_store.syncWithDirectory(editing ? selectedName : QString());
     if (changes.any())
         showChanges(changes, selectedName, row);
@@ -100,7 +100,7 @@ void OutsideChanges::showChanges(const DirectoryChanges &changes, const QString 
     m_rows.fill();
     list->verticalScrollBar()->setValue(scrolled);
 
-    const bool editorOpen = m_noteArea.pendingAction != PendingAction::None;
+    const bool editorOpen = m_noteArea.pendingAction() != PendingAction::None;
     const int now = selectedName.isEmpty() ? -1 : rowOf(selectedName);
     if (!selectedName.isEmpty() && now < 0) {
         const int next = rowAfterDelete(selectedRow, m_store.collection().count());

@@ -14,7 +14,7 @@ class NoteStore;
 class QLabel;
 struct ConflictCopy;
 struct DirectoryChanges;
-struct NoteAreaState;
+class NoteAreaState;
 struct Settings;
 
 // Brings the window up to date when other programs (a sync tool, an editor) change the notes in the

@@ -158,11 +158,11 @@ WriteResult ProtectionDialog::apply(ProtectionChange change, const QString &pass
     case ProtectionChange::Lock:
         return m_store.Lock(m_note, password, m_contentBox.content());
     case ProtectionChange::ChangePassword:
-        return m_store.ChangePassword(m_note, password, m_contentBox.content());
+        return m_store.changePassword(m_note, password, m_contentBox.content());
     case ProtectionChange::RemoveProtection:
-        return showIfWritten(m_store.RemoveProtection(m_note));
+        return showIfWritten(m_store.removeProtection(m_note));
     case ProtectionChange::UnlockPermanently:
-        return showIfWritten(m_store.UnlockPermanently(m_note));
+        return showIfWritten(m_store.unlockPermanently(m_note));
     case ProtectionChange::Unlock:
         m_contentBox.showNote(m_store.Unlock(m_note, password));
         return {true, {}};
