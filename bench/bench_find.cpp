@@ -1,3 +1,7 @@
+// Find in every note on 400 notes of 4 KB, on a private Xvfb: each key typed into the find box, from
+// the key to its result painted and taken in by the X server (a round trip to the server after the
+// paint), against the floor of the same key typed into a plain line edit on the same server.
+// Where Xvfb is missing the run falls back to the offscreen platform.
 #include "core/store/notestore.h"
 #include "ui/find/findinnotes.h"
 #include "ui/forms/findform.h"
@@ -5,18 +9,61 @@
 #include "ui/workflow/notelistrows.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QTimer>
 
 #include "benchprogram.h"
-#include "widgetbenchmarkmain.h"
+#include "privatexserver.h"
 
 #include <benchmark/benchmark.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdio>
 #include <functional>
 
 namespace {
+
+bool onXServer = false;
+
+// Waits until the X server has handled everything sent so far, the pictures of the paint included.
+void xServerCaughtUp()
+{
+    if (!onXServer)
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (connection)
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+// The typed keys: "coffee river" and back again, so that every length of the words is measured,
+// and words found in many notes as well as in few.
+const QString Typed = QStringLiteral("coffee river");
+
+void pressNext(QWidget &box, qsizetype step)
+{
+    const qsizetype at = step % (2 * Typed.size());
+    QKeyEvent event(QEvent::KeyPress,
+                    at < Typed.size() ? Typed.at(at).toUpper().unicode() : int(Qt::Key_Backspace),
+                    Qt::NoModifier, at < Typed.size() ? Typed.mid(at, 1) : QString());
+    QCoreApplication::sendEvent(&box, &event);
+}
+
+struct KeyTimes
+{
+    double floorMs = 0;
+    double findMs = 0;
+};
+
+KeyTimes &keyTimes()
+{
+    static KeyTimes times;
+    return times;
+}
 
 constexpr int NoteCount = 400;
 constexpr qsizetype NoteSize = 4096;
@@ -82,28 +129,53 @@ struct Running : BenchProgram
 
 // One key typed into the find box until its result is painted: the note list narrowed to the notes
 // that hold the words, the first of them shown with its places marked, in the main window and the
-// box. The keys type "coffee river" and take it back again, so that every length of the words is
-// measured, and words found in many notes as well as in few.
+// box.
 void BM_FindKeystrokePainted(benchmark::State &state)
 {
     Running run;
+    double total = 0;
     run.withFindBox(state, [&](FindForm &dialog) {
-        const QString typed = QStringLiteral("coffee river");
         qsizetype step = 0;
         for (auto _ : state) {
-            const qsizetype at = step % (2 * typed.size());
-            if (at < typed.size())
-                Running::press(dialog, typed.at(at).toUpper().unicode(), typed.mid(at, 1));
-            else
-                Running::press(dialog, Qt::Key_Backspace, QString());
+            QElapsedTimer took;
+            took.start();
+            pressNext(*dialog.box(), step++);
             QCoreApplication::processEvents();
             run.program->form().repaint();
             dialog.repaint();
-            ++step;
+            xServerCaughtUp();
+            const double seconds = double(took.nsecsElapsed()) / 1e9;
+            state.SetIterationTime(seconds);
+            total += seconds;
         }
     });
+    keyTimes().findMs = state.iterations() ? total * 1000 / double(state.iterations()) : 0;
 }
-BENCHMARK(BM_FindKeystrokePainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindKeystrokePainted)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The floor: the same keys typed into a plain line edit of the box's size on the same server.
+void BM_PlainLineEditKeystrokePainted(benchmark::State &state)
+{
+    QLineEdit box;
+    box.resize(200, 24);
+    box.show();
+    QCoreApplication::processEvents();
+    double total = 0;
+    qsizetype step = 0;
+    for (auto _ : state) {
+        QElapsedTimer took;
+        took.start();
+        pressNext(box, step++);
+        QCoreApplication::processEvents();
+        box.repaint();
+        xServerCaughtUp();
+        const double seconds = double(took.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    keyTimes().floorMs = state.iterations() ? total * 1000 / double(state.iterations()) : 0;
+}
+BENCHMARK(BM_PlainLineEditKeystrokePainted)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Opening the find box on 400 notes of 4 KB, which reads and folds every unprotected note, and
 // closing it again.
@@ -117,4 +189,27 @@ BENCHMARK(BM_FindBoxOpenAndClose)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-QUILLBOX_WIDGET_BENCHMARK_MAIN()
+int main(int argc, char **argv)
+{
+    const PrivateXServer server;
+    if (server.display().empty()) {
+        std::fprintf(stderr, "bench_find: no Xvfb; measuring on the offscreen platform\n");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        qputenv("DISPLAY", server.display().c_str());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        onXServer = true;
+    }
+    QApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const KeyTimes &times = keyTimes();
+    if (times.findMs > 0 && times.floorMs > 0)
+        std::printf("find (%s): a key to its painted result %.2f ms (goal at most 16); a plain line edit "
+                    "%.2f ms; x%.1f\n",
+                    onXServer ? "xcb on Xvfb" : "offscreen", times.findMs, times.floorMs,
+                    times.findMs / times.floorMs);
+    return 0;
+}
