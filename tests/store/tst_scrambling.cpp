@@ -79,6 +79,33 @@ private Q_SLOTS:
         }
     }
 
+    // A short note keeps no run of 11 bytes in the clear, whatever salts the generator gives (one
+    // salt in 95 or so leaves a run unshifted); with a generator that repeats itself the block is
+    // still one the password opens.
+    void keyBlockForKeepsNoRunInTheClear()
+    {
+        const QByteArray plain = "pin 1234\r\ncard 5678\r\nsafe 2468 at home\r\n";
+        QRandomGenerator generator(20261214);
+        QList<double> values;
+        for (int i = 0; i < 7 * 16 * 400; ++i)
+            values.append(generator.generateDouble());
+        FakeRandom random;
+        random.script(values);
+        for (int note = 0; note < 400; ++note) {
+            const QByteArray keyBlock = MakeKeyBlockFor(QStringLiteral("abc"), random, plain);
+            QVERIFY(keyBlockMatchesPassword(keyBlock, QStringLiteral("abc")));
+            const QByteArray scrambled = ScrambleContent(keyBlock, plain);
+            QCOMPARE(UnscrambleContent(keyBlock + scrambled), plain);
+            for (qsizetype start = 0; start < plain.size(); start += 11)
+                QVERIFY2(scrambled.mid(start, 11) != plain.mid(start, 11), scrambled.constData());
+        }
+        FakeRandom same;
+        same.script({0.5});
+        const QByteArray keyBlock = MakeKeyBlockFor(QStringLiteral("abc"), same, plain);
+        QVERIFY(keyBlockMatchesPassword(keyBlock, QStringLiteral("abc")));
+        QCOMPARE(UnscrambleContent(keyBlock + ScrambleContent(keyBlock, plain)), plain);
+    }
+
     void shortStoredContentGivesNothing()
     {
         QCOMPARE(UnscrambleContent("ABCDEFGHIJKL"), QByteArray());

@@ -125,6 +125,11 @@ QByteArray scrambledStoredContent(const QByteArray &keyBlock, const QString &con
     return keyBlock + ScrambleContent(keyBlock, withCrLfLineEnds(content.toUtf8()));
 }
 
+QByteArray keyBlockFor(const QString &password, RandomSource &random, const QString &content)
+{
+    return MakeKeyBlockFor(password, random, withCrLfLineEnds(content.toUtf8()));
+}
+
 QByteArray composeNoteFile(const QString &created, const QString &modified, const QString &subject,
                            const QByteArray &storedContent)
 {

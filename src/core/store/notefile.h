@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class RandomSource;
+
 // A note file holds, line by line with CR LF ends: the format tag, the created stamp, the modified
 // stamp, the subject, then the stored content: a head ("!" for plain content, the 13-byte key block
 // for scrambled content) followed by the content, whose line breaks are the file's further lines.
@@ -52,6 +54,10 @@ std::optional<QByteArray> plainContentOf(const QByteArray &storedContent);
 // the form in which the file gives it back.
 QByteArray plainStoredContent(const QString &content);
 QByteArray scrambledStoredContent(const QByteArray &keyBlock, const QString &content);
+
+// A fresh key block for password under which content keeps as little of itself in the clear as a
+// few salts allow.
+QByteArray keyBlockFor(const QString &password, RandomSource &random, const QString &content);
 
 // A whole note file in the current format.
 QByteArray composeNoteFile(const QString &created, const QString &modified, const QString &subject,

@@ -369,7 +369,7 @@ QString NoteStore::Unlock(int n, const QString &password)
     m_noteUnlocked = true;
     const QString text1 = ReadNoteText(n);
     // Held in memory only: the next save of the note stores a fresh salt.
-    m_notes.note(n).keyBlock = QString::fromLatin1(MakeKeyBlock(password, m_random));
+    m_notes.note(n).keyBlock = QString::fromLatin1(keyBlockFor(password, m_random, text1));
     return text1;
 }
 
@@ -387,10 +387,11 @@ WriteResult NoteStore::protectWith(int n, const QString &password, const std::op
         return {false, current.error};
     const NoteRecord before = m_notes.note(n);
     const bool unlockedBefore = m_noteUnlocked;
-    m_notes.note(n).keyBlock = QString::fromLatin1(MakeKeyBlock(password, m_random));
+    const QString content = text1 ? *text1 : current.content;
+    m_notes.note(n).keyBlock = QString::fromLatin1(keyBlockFor(password, m_random, content));
     m_notes.note(n).isProtected = true;
     m_noteUnlocked = true;
-    const WriteResult result = replaceNoteFile(n, text1 ? *text1 : current.content);
+    const WriteResult result = replaceNoteFile(n, content);
     if (!result.ok) {
         m_notes.note(n) = before;
         m_noteUnlocked = unlockedBefore;

@@ -4,6 +4,7 @@
 #include "core/seams/randomsource.h"
 #include "core/store/noterecord.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -100,6 +101,45 @@ QByteArray MakeKeyBlock(const QString &password, RandomSource &random)
     const auto check = checkBytes(salt, passwordCodes(password));
     std::copy(check.begin(), check.end(), keyBlock.begin() + SaltLength);
     return keyBlock;
+}
+
+namespace {
+
+// Salts tried for one note before the best of them is taken.
+constexpr int SaltTries = 16;
+
+// Runs of plain that scrambled keeps unchanged: a run with a printable byte is unchanged only when
+// its shift is 0.
+int runsInTheClear(const QByteArray &plain, const QByteArray &scrambled)
+{
+    int runs = 0;
+    for (qsizetype start = 0; start < plain.size(); start += RunLength) {
+        const QByteArrayView run = QByteArrayView(plain).sliced(start, qMin(RunLength, plain.size() - start));
+        const bool printable =
+            std::any_of(run.begin(), run.end(), [](char c) { return c >= 32 && c <= 126; });
+        if (printable && run == QByteArrayView(scrambled).sliced(start, run.size()))
+            ++runs;
+    }
+    return runs;
+}
+
+} // namespace
+
+QByteArray MakeKeyBlockFor(const QString &password, RandomSource &random, const QByteArray &plain)
+{
+    QByteArray best;
+    int bestRuns = 0;
+    for (int attempt = 0; attempt < SaltTries; ++attempt) {
+        QByteArray keyBlock = MakeKeyBlock(password, random);
+        const int runs = runsInTheClear(plain, ScrambleContent(keyBlock, plain));
+        if (best.isEmpty() || runs < bestRuns) {
+            best = std::move(keyBlock);
+            bestRuns = runs;
+        }
+        if (bestRuns == 0)
+            break;
+    }
+    return best;
 }
 
 bool keyBlockMatchesPassword(const QByteArray &keyBlock, const QString &password)

@@ -19,6 +19,11 @@ inline constexpr int VerifierAddend = 131;
 // be taken for the head of plain content), then the six check bytes.
 QByteArray MakeKeyBlock(const QString &password, RandomSource &random);
 
+// A fresh key block for password under which no run of plain is stored as it is (a run whose shift
+// comes to 0, about one in 95 for a random salt), when one of a few salts gives that, which it nearly
+// always does for a note of a few kilobytes; else the one of them that keeps the fewest such runs.
+QByteArray MakeKeyBlockFor(const QString &password, RandomSource &random, const QByteArray &plain);
+
 // Whether password gives the check bytes of keyBlock (the first 13 bytes of a stored content).
 // Fewer than 13 bytes never match.
 bool keyBlockMatchesPassword(const QByteArray &keyBlock, const QString &password);
