@@ -188,10 +188,8 @@ private Q_SLOTS:
         const QTemporaryDir &dir = run.dir;
         QVERIFY(X11Session::writeMotionlessSettings(dir.filePath(QStringLiteral("quillbox.ini"))));
         startProgram(run);
-        QStringList windows;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (windows = x.visibleWindows(QStringLiteral("^Quillbox$")), !windows.isEmpty()), 20000);
-        const QString mainWindow = windows.constFirst();
+        const QString mainWindow = x.waitForMainWindow();
+        QVERIFY(!mainWindow.isEmpty());
         x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
         for (const QString &subject : {QStringLiteral("first"), QStringLiteral("second")}) {
             x.keys({QStringLiteral("alt+a")});
@@ -245,10 +243,9 @@ private Q_SLOTS:
             settings.write("[Options]\r\nani_on=no\r\nsound_on=yes\r\n");
         }
         startProgram(run);
-        QStringList windows;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (windows = x.visibleWindows(QStringLiteral("^Quillbox$")), !windows.isEmpty()), 20000);
-        x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.constFirst()});
+        const QString mainWindow = x.waitForMainWindow();
+        QVERIFY(!mainWindow.isEmpty());
+        x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
         Reading tree;
         const auto showsFields = [&](const QStringList &names) {
             tree = readTree(x, {QStringLiteral("dump")});
@@ -291,10 +288,9 @@ private Q_SLOTS:
         const X11Session &x = run.x;
         QVERIFY(X11Session::writeMotionlessSettings(run.dir.filePath(QStringLiteral("quillbox.ini"))));
         startProgram(run);
-        QStringList windows;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (windows = x.visibleWindows(QStringLiteral("^Quillbox$")), !windows.isEmpty()), 20000);
-        x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.constFirst()});
+        const QString mainWindow = x.waitForMainWindow();
+        QVERIFY(!mainWindow.isEmpty());
+        x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
         const auto focus = [&] { return readTree(x, {QStringLiteral("focus")}).lines; };
         const auto randomDigitsShown = [&] {
             return !elements(readTree(x, {QStringLiteral("dump")}).lines)

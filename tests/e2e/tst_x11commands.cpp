@@ -111,10 +111,8 @@ private Q_SLOTS:
         QVERIFY(X11Session::writeMotionlessSettings(settings.fileName()));
 
         m_program = m_x.startProgram({QStringLiteral("--dir"), dir.path()});
-        QStringList windows;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (windows = m_x.visibleWindows(QStringLiteral("^Quillbox$")), !windows.isEmpty()), 20000);
-        m_mainWindow = windows.constFirst();
+        m_mainWindow = m_x.waitForMainWindow();
+        QVERIFY(!m_mainWindow.isEmpty());
         m_x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_mainWindow});
         const QStringList geometry =
             m_x.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_mainWindow});

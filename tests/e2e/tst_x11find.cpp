@@ -41,10 +41,8 @@ private Q_SLOTS:
                           noteFile("Shopping", "milk and Caf\xc3\xa9 au lait")));
 
         QProcess *program = x.startProgram({QStringLiteral("--dir"), dir.path()});
-        QStringList windows;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (windows = x.visibleWindows(QStringLiteral("^Quillbox$")), !windows.isEmpty()), 20000);
-        const QString mainWindow = windows.constFirst();
+        const QString mainWindow = x.waitForMainWindow();
+        QVERIFY(!mainWindow.isEmpty());
         x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
         x.keys({QStringLiteral("ctrl+f")});
         QStringList finds;

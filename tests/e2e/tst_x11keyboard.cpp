@@ -23,10 +23,8 @@ private Q_SLOTS:
         QVERIFY(X11Session::writeMotionlessSettings(settings.fileName()));
 
         QProcess *program = x.startProgram({QStringLiteral("--dir"), dir.path()});
-        QStringList windows;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (windows = x.visibleWindows(QStringLiteral("^Quillbox$")), !windows.isEmpty()), 20000);
-        const QString mainWindow = windows.constFirst();
+        const QString mainWindow = x.waitForMainWindow();
+        QVERIFY(!mainWindow.isEmpty());
         x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
         const auto keys = [&x](const QStringList &names) {
             x.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} +

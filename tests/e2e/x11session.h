@@ -149,6 +149,15 @@ public:
         xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
     }
 
+    // The first shown window of the program's name once one shows, or empty when none did in time.
+    QString waitForMainWindow() const
+    {
+        QStringList windows;
+        const bool shown = QTest::qWaitFor(
+            [&] { return !(windows = visibleWindows(QStringLiteral("^Quillbox$"))).isEmpty(); }, 20000);
+        return shown ? windows.constFirst() : QString();
+    }
+
     QString focusedWindow() const { return xdotool({QStringLiteral("getwindowfocus")}).value(0); }
 
     QStringList visibleWindows(const QString &namePattern) const
