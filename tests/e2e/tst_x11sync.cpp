@@ -274,10 +274,12 @@ private Q_SLOTS:
         QMap<QString, QList<QByteArray>> texts; // what was saved in each of them
         for (int step = 0; step < 14; ++step) {
             Side &side = random.bounded(2) == 0 ? *m_a : *m_b;
+            const char *sideName = &side == m_a.get() ? "a" : "b";
             const int action = live.size() < 2 ? 0 : int(random.bounded(5));
             if (action <= 1) {
                 const QString subject = QStringLiteral("storm%1x").arg(step, 2, 10, QLatin1Char('0'));
                 const QByteArray text = "text " + QByteArray::number(step);
+                qInfo("step %d: %s adds %s", step, sideName, qPrintable(subject));
                 add(side, subject, QString::fromLatin1(text));
                 QVERIFY(noteSoonHolds(side, text));
                 live.append(subject);
@@ -285,6 +287,7 @@ private Q_SLOTS:
             } else if (action <= 3) {
                 const QString subject = live.at(int(random.bounded(qsizetype(live.size()))));
                 const QByteArray more = " e" + QByteArray::number(step);
+                qInfo("step %d: %s edits %s", step, sideName, qPrintable(subject));
                 QVERIFY2(selectSoon(side, subject), qPrintable(subject));
                 appendToSelected(side, QString::fromLatin1(more));
                 QVERIFY(noteSoonHolds(side, more));
@@ -293,6 +296,7 @@ private Q_SLOTS:
                 // Once both sides are in step, so that the version deleted is one both have seen.
                 QVERIFY(waitForSync());
                 const QString subject = live.takeAt(int(random.bounded(qsizetype(live.size()))));
+                qInfo("step %d: %s deletes %s", step, sideName, qPrintable(subject));
                 QVERIFY2(selectSoon(side, subject), qPrintable(subject));
                 deleteSelected(side);
                 QVERIFY(QTest::qWaitFor([&] { return settled(side); }, 10000));
@@ -303,6 +307,8 @@ private Q_SLOTS:
         }
         QVERIFY(waitForSync());
         const QMap<QString, QByteArray> notes = notesIn(m_a->syncthing.folder());
+        for (auto note = notes.cbegin(); note != notes.cend(); ++note)
+            qInfo("%s: %s", qPrintable(note.key()), note.value().simplified().constData());
         for (const QList<QByteArray> &saved : std::as_const(texts)) {
             for (const QByteArray &text : saved)
                 QVERIFY2(anyNoteHolds(notes, text), text.constData());

@@ -256,6 +256,45 @@ private Q_SLOTS:
         QCOMPARE(fixture.store->ReadNoteText(1), u"edited"_s);
     }
 
+    // Another machine's file lands, through the sync tool, at the very name the store is writing, after
+    // the store chose or checked it: that file stays whole, and the store's text goes to a free name.
+    void aFileLandingDuringAWriteStays_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("landsAt");
+        QTest::addColumn<QString>("mineAt");
+        QTest::newRow("new note") << u"new"_s << u"quil0002"_s << u"quil0003"_s;
+        QTest::newRow("edit") << u"edit"_s << u"quil0001"_s << u"quil0002"_s;
+        QTest::newRow("conflict copy") << u"conflict"_s << u"quil0002"_s << u"quil0003"_s;
+    }
+
+    void aFileLandingDuringAWriteStays()
+    {
+        QFETCH(QString, write);
+        QFETCH(QString, landsAt);
+        QFETCH(QString, mineAt);
+        StoreFixture fixture;
+        QVERIFY(fixture.store->SaveNewNote(u"First"_s, u"first text"_s).ok);
+        QCOMPARE(fixture.store->ReadNoteText(1), u"first text"_s);
+        if (write == u"conflict"_s)
+            replaceFromOutside(fixture, u"quil0001"_s, noteBytes("Changed", "changed text"));
+        const QByteArray theirs = noteBytes("Theirs", "their text");
+        fixture.clock.whenNextRead([&] { replaceFromOutside(fixture, landsAt, theirs); });
+
+        const WriteResult result = write == u"new"_s ? fixture.store->SaveNewNote(u"Mine"_s, u"my text"_s)
+                                                     : fixture.store->SaveEditedNote(1, u"Mine"_s, u"my text"_s);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(fixture.readRaw(landsAt), theirs);
+        QVERIFY(fixture.readRaw(mineAt).contains("my text"));
+        QVERIFY(fixture.store->collection().containsFileBaseName(mineAt));
+        QCOMPARE(fixture.store->takeConflictCopy().has_value(), write != u"new"_s);
+        // No copy of the write is left behind.
+        QStringList expected{u"quil0001.nte"_s, landsAt + u".nte"_s, mineAt + u".nte"_s};
+        expected.removeDuplicates();
+        expected.sort();
+        QCOMPARE(QDir(fixture.directory()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    }
+
     void deleteRefusesAVersionNotShown()
     {
         StoreFixture fixture;

@@ -19,17 +19,27 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 // A clock that stands still until a test moves it.
 class FakeClock final : public Clock
 {
 public:
-    QDateTime now() const override { return m_now; }
+    QDateTime now() const override
+    {
+        if (m_onNextRead)
+            std::exchange(m_onNextRead, {})();
+        return m_now;
+    }
     void set(const QDateTime &now) { m_now = now; }
     void advanceSeconds(qint64 seconds) { m_now = m_now.addSecs(seconds); }
+    // Runs action when the time is next read: a store reads it while it writes a note, so another
+    // program's change can be made to land in the middle of a write.
+    void whenNextRead(std::function<void()> action) { m_onNextRead = std::move(action); }
 
 private:
     QDateTime m_now{QDate(2024, 3, 15), QTime(9, 30, 5)};
+    mutable std::function<void()> m_onNextRead;
 };
 
 // Answers from a script of numbers, then repeats the last; seed() is recorded.

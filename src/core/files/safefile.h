@@ -3,10 +3,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 struct WriteResult
 {
     bool ok = false;
     QString error; // the system's reason when the write failed
+    // Another program got there first: the name was taken (a new file), or the file being replaced
+    // was changed meanwhile (the caller's check said so). Nothing was written; error is empty.
+    bool overtaken = false;
 };
 
 enum class Durability
@@ -19,8 +24,19 @@ enum class Durability
 // complete on disk. The file ends with mode 0600, whatever mode it had before. Every note file and the
 // settings file is written here.
 //
-// QSaveFile alone is not enough: on a full disk its commit() reports success with a truncated file
-// unless flush() is checked first, and it ignores a failed fdatasync; hence the explicit flush and
-// fsync of the file and of its directory.
+// The data goes to a copy beside the file (unnamed while the file system allows, so a crash leaves
+// nothing behind), is written whole, checked and synced, and only then moved over the file. Checking
+// every write matters: on a full disk the error may only show there, and the file would be replaced
+// by a truncated copy.
+//
+// stillWanted, when given, runs once the new copy is complete, just before the rename: a false answer
+// leaves the old file alone and reports the write as overtaken. It keeps the time in which another
+// program's change can be replaced unseen down to the rename itself.
 WriteResult writeFileSafely(const QString &path, const QByteArray &data,
-                            Durability durability = Durability::Synced);
+                            Durability durability = Durability::Synced,
+                            const std::function<bool()> &stillWanted = {});
+
+// Writes a new file at path the same way, but never replaces one: when another program (a sync tool
+// bringing a note from another machine) put a file there meanwhile, that file stays and the write is
+// reported as overtaken.
+WriteResult createFileSafely(const QString &path, const QByteArray &data);

@@ -113,7 +113,9 @@ bool NoteStore::loadRecord(int n, QList<LoadProblem> *problems, LoadKind kind)
             if (problems)
                 problems->append({n, tr("This is not a note file; it was left unchanged.")});
         } else if (kind == LoadKind::AtStart) {
-            if (const WriteResult written = WriteNoteFile(n, header.legacyContent); !written.ok && problems)
+            // Another program's change meanwhile stays; it is read again as any outside change is.
+            if (const WriteResult written = writeNote(n, header.legacyContent, NoteFileWrite::ReplaceIfUnchanged);
+                !written.ok && !written.overtaken && problems)
                 problems->append({n, written.error});
         }
     } else if (header.format == NoteFileFormat::Current) {
@@ -220,6 +222,11 @@ DirectoryChanges NoteStore::syncWithDirectory(const QString &kept)
 
 WriteResult NoteStore::WriteNoteFile(int n, const QString &content)
 {
+    return writeNote(n, content, NoteFileWrite::Replace);
+}
+
+WriteResult NoteStore::writeNote(int n, const QString &content, NoteFileWrite how)
+{
     // The save would replace the file the link points to, wherever that is.
     if (isSymbolicLink(noteFilePath(n)))
         return {false, symbolicLinkRefusal()};
@@ -229,7 +236,11 @@ WriteResult NoteStore::WriteNoteFile(int n, const QString &content)
     const QByteArray stored = record.isProtected ? scrambledStoredContent(record.keyBlock.toLatin1(), content)
                                                  : plainStoredContent(content);
     const QByteArray file = composeNoteFile(created, now, record.subject, stored);
-    const WriteResult result = writeFileSafely(noteFilePath(n), file);
+    const WriteResult result =
+        how == NoteFileWrite::Create ? createFileSafely(noteFilePath(n), file)
+        : how == NoteFileWrite::Replace
+            ? writeFileSafely(noteFilePath(n), file)
+            : writeFileSafely(noteFilePath(n), file, Durability::Synced, [this, n] { return unchangedSinceSeen(n); });
     if (result.ok) {
         record.created = created;
         record.modified = now;
@@ -267,7 +278,26 @@ WriteResult NoteStore::replaceNoteFile(int n, const QString &content)
     // A link in the note's place is refused as such, never taken for a change.
     if (isSymbolicLink(noteFilePath(n)))
         return {false, symbolicLinkRefusal()};
-    return unchangedSinceSeen(n) ? WriteNoteFile(n, content) : saveConflictCopy(n, content);
+    if (!unchangedSinceSeen(n))
+        return saveConflictCopy(n, content);
+    // Checked once more when the new copy is complete, just before it takes the file's place.
+    const WriteResult result = writeNote(n, content, NoteFileWrite::ReplaceIfUnchanged);
+    return result.overtaken ? saveConflictCopy(n, content) : result;
+}
+
+WriteResult NoteStore::createNoteFile(int n, const QString &content)
+{
+    // A sync tool may bring a file of the same name from another machine between the choice of the
+    // name and the write; that file stays, and the note takes the next free name.
+    for (;;) {
+        const WriteResult result = writeNote(n, content, NoteFileWrite::Create);
+        if (!result.overtaken)
+            return result;
+        const QString next = freeFileBaseName();
+        if (next.isEmpty())
+            return {false, tr("Every note file name is taken in the data directory.")};
+        m_notes.note(n).fileBaseName = next;
+    }
 }
 
 QString NoteStore::conflictCopySubject(const QString &subject)
@@ -297,7 +327,7 @@ WriteResult NoteStore::saveConflictCopy(int n, const QString &content)
         loadRecord(n, nullptr, LoadKind::Refresh);
     }
     m_notes.insert(at, copy);
-    const WriteResult result = WriteNoteFile(at, content);
+    const WriteResult result = createNoteFile(at, content);
     if (!result.ok) {
         m_notes.remove(at);
         if (otherGone)
@@ -439,7 +469,7 @@ WriteResult NoteStore::SaveNewNote(const QString &subject, const QString &conten
     if (record.subject.isEmpty())
         record.subject = noSubjectText();
     m_notes.prepend(record);
-    const WriteResult result = WriteNoteFile(1, content);
+    const WriteResult result = createNoteFile(1, content);
     if (!result.ok)
         m_notes.remove(1);
     return result;

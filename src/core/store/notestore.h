@@ -200,6 +200,16 @@ private:
     // Writes content over note n when its file is as the store saw it, else as a conflict copy.
     WriteResult replaceNoteFile(int n, const QString &content);
     WriteResult saveConflictCopy(int n, const QString &content);
+    // Writes record n's new file under its name, or under the next free one when another program
+    // took that name meanwhile.
+    WriteResult createNoteFile(int n, const QString &content);
+    enum class NoteFileWrite
+    {
+        Create,            // never over a file that exists
+        Replace,           // over whatever is there
+        ReplaceIfUnchanged // over the file only while it is the version the store saw
+    };
+    WriteResult writeNote(int n, const QString &content, NoteFileWrite how);
 
     QString m_directory;
     const Clock &m_clock;
