@@ -37,10 +37,10 @@ MessageBoxRequest fontMessage(const QString &title, const QString &text, Message
 
 } // namespace
 
-FontDialog::FontDialog(Form1 &mainWindow, const Skin &skin, const Settings &settings, EventSounds &sounds,
-                       MessageBoxes &messageBoxes, const ProgramEnding &ending)
-    : m_mainWindow(mainWindow), m_skin(skin), m_settings(settings), m_sounds(sounds),
-      m_messageBoxes(messageBoxes), m_ending(ending), m_fontSource(fontDatabaseFamilies)
+FontDialog::FontDialog(Parts parts)
+    : m_mainWindow(parts.mainWindow), m_skin(parts.skin), m_settings(parts.settings), m_sounds(parts.sounds),
+      m_messageBoxes(parts.messageBoxes), m_ending(parts.ending),
+      m_fontSource(parts.fontSource ? std::move(parts.fontSource) : FontSource(fontDatabaseFamilies))
 {
 }
 

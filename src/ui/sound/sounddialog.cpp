@@ -26,8 +26,9 @@ QString soundTitle()
 
 } // namespace
 
-SoundDialog::SoundDialog(Form1 &mainWindow, const Skin &skin, EventSounds &sounds, MessageBoxes &messageBoxes)
-    : m_mainWindow(mainWindow), m_skin(skin), m_sounds(sounds), m_messageBoxes(messageBoxes)
+SoundDialog::SoundDialog(Parts parts)
+    : m_mainWindow(parts.mainWindow), m_skin(parts.skin), m_sounds(parts.sounds),
+      m_messageBoxes(parts.messageBoxes)
 {
 }
 

@@ -25,8 +25,16 @@ class SoundDialog final : public QObject
     Q_DISABLE_COPY_MOVE(SoundDialog)
 
 public:
-    // The dialog stands over mainWindow.
-    SoundDialog(Form1 &mainWindow, const Skin &skin, EventSounds &sounds, MessageBoxes &messageBoxes);
+    struct Parts
+    {
+        // The dialog stands over mainWindow.
+        Form1 &mainWindow;
+        const Skin &skin;
+        EventSounds &sounds;
+        MessageBoxes &messageBoxes;
+    };
+
+    explicit SoundDialog(Parts parts);
     ~SoundDialog() override;
 
     // Shows the dialog modally; returns once it has closed. Does nothing while it is already open.

@@ -15,15 +15,11 @@ constexpr int TipLength = 63;
 
 } // namespace
 
-MinimizeAndTray::MinimizeAndTray(Form1 &form, const Settings &settings, EventSounds &sounds,
-                                 TrayIcon &trayIcon, const QString &dataDirectory)
-    : m_form(form), m_settings(settings), m_sounds(sounds), m_trayIcon(trayIcon),
-      m_dataDirectory(dataDirectory)
+MinimizeAndTray::MinimizeAndTray(Parts parts)
+    : m_form(parts.form), m_settings(parts.settings), m_sounds(parts.sounds), m_trayIcon(parts.trayIcon),
+      m_dataDirectory(parts.dataDirectory)
 {
-    connect(form.controls().bt_min, &PictureButton::clicked, this, &MinimizeAndTray::minimizeClick);
-    connect(&form, &Form1::minimizeRequested, this, &MinimizeAndTray::minimizeClick);
-    connect(&trayIcon, &TrayIcon::activated, this, &MinimizeAndTray::trayMessage);
-    form.installEventFilter(this);
+    m_form.installEventFilter(this);
 }
 
 MinimizeAndTray::~MinimizeAndTray() = default;

@@ -3,10 +3,8 @@
 #include "core/seams/commandlauncher.h"
 #include "core/seams/messageboxes.h"
 #include "core/workflow/noteareastate.h"
-#include "ui/datestrip/datestrip.h"
 #include "ui/forms/form1.h"
 #include "ui/skin/picturebutton.h"
-#include "ui/workflow/protectiondialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,13 +61,15 @@ ControlState stateOf(const QWidget *control)
 
 } // namespace
 
-MainKeyHandler::MainKeyHandler(Form1 &form, const NoteAreaState &noteArea, DateStrip &dateStrip,
-                               ProtectionDialog &protection, CommandLauncher &launcher,
-                               MessageBoxes &messageBoxes)
-    : m_form(form), m_noteArea(noteArea), m_launcher(launcher), m_messageBoxes(messageBoxes),
+MainKeyHandler::MainKeyHandler(Parts parts)
+    : m_form(parts.form), m_noteArea(parts.noteArea), m_launcher(parts.launcher),
+      m_messageBoxes(parts.messageBoxes),
+      m_notesHidden(parts.notesHidden ? std::move(parts.notesHidden) : [] { return false; }),
       m_manualPath(findManual())
 {
-    installDefaultHooks(dateStrip, protection);
+    installDefaultHooks();
+    for (auto &[action, hook] : parts.hooks)
+        m_hooks[action] = std::move(hook);
     m_typeAheadTimer.setInterval(10);
     connect(&m_typeAheadTimer, &QTimer::timeout, this, &MainKeyHandler::deliverTypedAhead);
     qApp->installEventFilter(this);
@@ -89,7 +89,7 @@ QString MainKeyHandler::installedManualPath()
     return QDir::cleanPath(programDirectory + QStringLiteral("/../share/doc/quillbox/quillbox.html"));
 }
 
-void MainKeyHandler::installDefaultHooks(DateStrip &dateStrip, ProtectionDialog &protection)
+void MainKeyHandler::installDefaultHooks()
 {
     Form1 &form = m_form;
     const Form1Controls &c = form.controls();
@@ -105,8 +105,6 @@ void MainKeyHandler::installDefaultHooks(DateStrip &dateStrip, ProtectionDialog 
     for (const auto &[action, button] : buttons)
         m_hooks[action] = [button] { Q_EMIT button->clicked(); };
     m_hooks[KeyAction::CloseProgram] = [&form] { Q_EMIT form.exitRequested(); };
-    m_hooks[KeyAction::SubjectSearch] = [&protection] { protection.openSearch(); };
-    m_hooks[KeyAction::DateButton] = [&dateStrip] { dateStrip.StepDateMode(); };
     m_hooks[KeyAction::FocusList] = [list = c.List1] { list->setFocus(Qt::ShortcutFocusReason); };
     m_hooks[KeyAction::Repaint] = [&form] { form.repaint(); };
 }

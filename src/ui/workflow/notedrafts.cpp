@@ -10,16 +10,13 @@
 #include <QPlainTextEdit>
 #include <QSessionManager>
 
-NoteDrafts::NoteDrafts(Form1 &form, const NoteStore &store, MessageBoxes &messageBoxes,
-                       const ProgramEnding &ending, DraftFile file)
-    : m_form(form), m_store(store), m_messageBoxes(messageBoxes), m_ending(ending), m_file(std::move(file))
+NoteDrafts::NoteDrafts(Parts parts)
+    : m_form(parts.form), m_store(parts.store), m_messageBoxes(parts.messageBoxes), m_ending(parts.ending),
+      m_file(std::move(parts.file))
 {
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(QuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &NoteDrafts::writeDraft);
-    const Form1Controls &c = m_form.controls();
-    connect(c.Text1, &QPlainTextEdit::textChanged, this, &NoteDrafts::textTyped);
-    connect(c.Text2, &QLineEdit::textChanged, this, &NoteDrafts::textTyped);
     // The session ends: it may not wait for the editor, so the editor's text stays in the draft.
     if (qGuiApp) {
         connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {

@@ -27,13 +27,11 @@ QString printTitle()
 
 } // namespace
 
-NotePrinting::NotePrinting(Form1 &form, const NoteStore &store, const Settings &settings,
-                           NoteWorkflow &workflow, EventSounds &sounds, MessageBoxes &messageBoxes,
-                           Printing &printing, const Clock &clock)
-    : m_form(form), m_store(store), m_settings(settings), m_workflow(workflow), m_sounds(sounds),
-      m_messageBoxes(messageBoxes), m_printers(printing), m_clock(clock)
+NotePrinting::NotePrinting(Parts parts)
+    : m_form(parts.form), m_store(parts.store), m_settings(parts.settings), m_workflow(parts.workflow),
+      m_sounds(parts.sounds), m_messageBoxes(parts.messageBoxes), m_printers(parts.printing),
+      m_clock(parts.clock)
 {
-    connect(form.controls().bt_print, &PictureButton::clicked, this, &NotePrinting::Print);
 }
 
 NotePrinting::~NotePrinting() = default;

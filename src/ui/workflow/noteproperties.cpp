@@ -7,20 +7,14 @@
 #include "ui/forms/noteform.h"
 #include "ui/skin/picturebutton.h"
 #include "ui/sound/eventsounds.h"
-#include "ui/workflow/secondarycommands.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
 
-NoteProperties::NoteProperties(Form1 &mainWindow, const Skin &skin, const NoteStore &store,
-                               const NoteAreaState &noteArea, EventSounds &sounds,
-                               const SecondaryCommands &secondaryCommands)
-    : m_mainWindow(mainWindow), m_skin(skin), m_store(store), m_noteArea(noteArea), m_sounds(sounds)
+NoteProperties::NoteProperties(Parts parts)
+    : m_mainWindow(parts.mainWindow), m_skin(parts.skin), m_store(parts.store), m_noteArea(parts.noteArea),
+      m_sounds(parts.sounds)
 {
-    PictureButton *content = mainWindow.controls().bt_content;
-    connect(content, &PictureButton::clicked, this, &NoteProperties::ShowNoteProperties);
-    connect(content, &PictureButton::secondaryClicked, this,
-            [&secondaryCommands] { secondaryCommands.run(SecondaryCommand::NoteContent); });
 }
 
 NoteProperties::~NoteProperties() = default;

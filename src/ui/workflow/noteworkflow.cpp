@@ -50,21 +50,16 @@ MessageBoxRequest disregardQuestion(const QString &text)
 
 } // namespace
 
-NoteWorkflow::NoteWorkflow(Form1 &form, NoteAreaState &noteArea, NoteStore &store, Settings &settings,
-                           SettingsFileWriter &settingsWriter, EventSounds &sounds,
-                           MessageBoxes &messageBoxes, Motion &motion, NoteAreaTransitions &transitions,
-                           ListOrdering &ordering, NoteListRows &rows)
-    : m_form(form), m_noteArea(noteArea), m_store(store), m_settings(settings),
-      m_settingsWriter(settingsWriter), m_sounds(sounds), m_messageBoxes(messageBoxes), m_motion(motion),
-      m_transitions(transitions), m_ordering(ordering), m_rows(rows), m_contentBox(*form.controls().Text1)
+NoteWorkflow::NoteWorkflow(Parts parts)
+    : m_form(parts.form), m_noteArea(parts.noteArea), m_store(parts.store), m_settings(parts.settings),
+      m_settingsWriter(parts.settingsWriter), m_sounds(parts.sounds), m_messageBoxes(parts.messageBoxes),
+      m_motion(parts.motion), m_transitions(parts.transitions), m_ordering(parts.ordering),
+      m_rows(parts.rows), m_contentBox(*parts.form.controls().Text1), m_hooks(std::move(parts.hooks))
 {
     m_autoLockTimer.setSingleShot(true);
     m_autoLockTimer.setInterval(QApplication::doubleClickInterval());
     connect(&m_autoLockTimer, &QTimer::timeout, this, [this] { runAutoLock(m_autoLockNote); });
-    m_ordering.setSelectNote([this](ListOrdering::Selected selected) {
-        selectNote(selected == ListOrdering::Selected::NoteChosen);
-    });
-    wireControls();
+    watchControls();
 }
 
 int NoteWorkflow::selectedRow() const
@@ -72,32 +67,9 @@ int NoteWorkflow::selectedRow() const
     return m_form.controls().List1->currentRow();
 }
 
-void NoteWorkflow::wireControls()
+void NoteWorkflow::watchControls()
 {
     const Form1Controls &c = m_form.controls();
-    connect(c.bt_add, &PictureButton::clicked, this, &NoteWorkflow::Add);
-    connect(c.bt_edit, &PictureButton::clicked, this, &NoteWorkflow::Edit);
-    connect(c.bt_del, &PictureButton::clicked, this, &NoteWorkflow::Delete);
-    connect(c.bt_lock, &PictureButton::clicked, this, &NoteWorkflow::lockButtonPressed);
-    connect(c.bt_ok, &PictureButton::clicked, this, &NoteWorkflow::Ok);
-    connect(c.bt_cancel, &PictureButton::clicked, this, &NoteWorkflow::Cancel);
-    connect(c.List1, &QListWidget::currentRowChanged, this, &NoteWorkflow::SelectNote);
-    // A screen reader selects a row without making it the current one: it is then made current, so
-    // that the row shows its note as a click does.
-    connect(c.List1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [list = c.List1] {
-        const QModelIndexList selected = list->selectionModel()->selectedRows();
-        if (selected.size() == 1 && selected.first().row() != list->currentRow())
-            list->setCurrentRow(selected.first().row());
-    });
-    connect(c.List1, &QListWidget::itemDoubleClicked, this, &NoteWorkflow::doubleClickList);
-    for (PictureButton *message : {c.msg_select, c.msg_max}) {
-        connect(message, &PictureButton::clicked, this, [c, message] {
-            message->hide();
-            c.Text1->show();
-        });
-    }
-    connect(c.Text1, &QPlainTextEdit::textChanged, this, [this] { state().markEdited(); });
-    connect(c.Text2, &QLineEdit::textChanged, this, [this] { state().markEdited(); });
     c.Text1->setTabChangesFocus(false);
     c.Text1->installEventFilter(this);
     c.Text2->installEventFilter(this);

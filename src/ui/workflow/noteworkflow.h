@@ -57,14 +57,30 @@ public:
         std::function<void(const ConflictCopy &)> showConflictCopy;
     };
 
-    NoteWorkflow(Form1 &form, NoteAreaState &noteArea, NoteStore &store, Settings &settings,
-                 SettingsFileWriter &settingsWriter, EventSounds &sounds, MessageBoxes &messageBoxes,
-                 Motion &motion, NoteAreaTransitions &transitions, ListOrdering &ordering,
-                 NoteListRows &rows);
+    struct Parts
+    {
+        Form1 &form;
+        NoteAreaState &noteArea;
+        NoteStore &store;
+        Settings &settings;
+        SettingsFileWriter &settingsWriter;
+        EventSounds &sounds;
+        MessageBoxes &messageBoxes;
+        Motion &motion;
+        NoteAreaTransitions &transitions;
+        ListOrdering &ordering;
+        NoteListRows &rows;
+        Hooks hooks;
+    };
 
-    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    explicit NoteWorkflow(Parts parts);
 
+    // The selection's display step of the list's current row (List1's currentRowChanged).
     void SelectNote();
+    // The same after the list ordering selected a row itself; readShownNoteAgain false: the note
+    // selected before, now on another row after a sort or a move, is not read again while the content
+    // box still shows it as it was read.
+    void showSelection(bool readShownNoteAgain) { selectNote(readShownNoteAgain); }
     void Add();
     void Edit();
     void Delete();
@@ -106,10 +122,8 @@ Q_SIGNALS:
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void wireControls();
+    void watchControls();
     void setTabStopsOff(bool off);
-    // readShownNoteAgain false: the note selected before, now on another row after a sort or a move,
-    // is not read again while the content box still shows it as it was read.
     void selectNote(bool readShownNoteAgain);
     void runAutoLock(int n);
     void closeEditor(const QString &text1);

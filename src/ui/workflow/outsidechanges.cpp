@@ -24,11 +24,10 @@ constexpr int RetryMs = 300;
 
 } // namespace
 
-OutsideChanges::OutsideChanges(Form1 &form, NoteAreaState &noteArea, NoteStore &store, Settings &settings,
-                               ListOrdering &ordering, NoteListRows &rows, NoteContentBox &contentBox,
-                               const QString &dataDirectory)
-    : m_form(form), m_noteArea(noteArea), m_store(store), m_settings(settings), m_ordering(ordering),
-      m_rows(rows), m_contentBox(contentBox), m_watch(dataDirectory)
+OutsideChanges::OutsideChanges(Parts parts)
+    : m_form(parts.form), m_noteArea(parts.noteArea), m_store(parts.store), m_settings(parts.settings),
+      m_ordering(parts.ordering), m_rows(parts.rows), m_contentBox(parts.contentBox),
+      m_watch(parts.dataDirectory)
 {
     m_retry.setSingleShot(true);
     m_retry.setInterval(RetryMs);

@@ -23,12 +23,11 @@ MessageBoxRequest lockMessage(const QString &text)
 
 } // namespace
 
-ProtectionDialog::ProtectionDialog(Form1 &mainWindow, const Skin &skin, NoteStore &store,
-                                   NoteContentBox &contentBox, Settings &settings,
-                                   SettingsFileWriter &settingsWriter, EventSounds &sounds,
-                                   MessageBoxes &messageBoxes)
-    : m_mainWindow(mainWindow), m_skin(skin), m_store(store), m_contentBox(contentBox), m_settings(settings),
-      m_settingsWriter(settingsWriter), m_sounds(sounds), m_messageBoxes(messageBoxes)
+ProtectionDialog::ProtectionDialog(Parts parts)
+    : m_mainWindow(parts.mainWindow), m_skin(parts.skin), m_store(parts.store),
+      m_contentBox(parts.contentBox), m_settings(parts.settings), m_settingsWriter(parts.settingsWriter),
+      m_sounds(parts.sounds), m_messageBoxes(parts.messageBoxes),
+      m_conflictCopyShown(std::move(parts.conflictCopyShown))
 {
 }
 
