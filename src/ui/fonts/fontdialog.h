@@ -64,13 +64,7 @@ private:
     ShownFont presentFont(FontTarget target) const;
     bool stillShown() const;
 
-    Form1 &m_mainWindow;
-    const Skin &m_skin;
-    const Settings &m_settings;
-    EventSounds &m_sounds;
-    MessageBoxes &m_messageBoxes;
-    const ProgramEnding &m_ending;
-    FontSource m_fontSource;
+    Parts m_parts;
     FontForm *m_form = nullptr;
     PendingFonts *m_pending = nullptr;
     bool m_filled = false;

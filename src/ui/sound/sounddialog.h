@@ -53,10 +53,7 @@ private:
     void browserCancel();
     SoundEvent selectedEvent() const;
 
-    Form1 &m_mainWindow;
-    const Skin &m_skin;
-    EventSounds &m_sounds;
-    MessageBoxes &m_messageBoxes;
+    Parts m_parts;
     SoundTable *m_table = nullptr;
     SndForm *m_form = nullptr;
     std::unique_ptr<SndForm2> m_browser;

@@ -53,10 +53,6 @@ protected:
 private:
     void setInTaskbar(bool inTaskbar);
 
-    Form1 &m_form;
-    const Settings &m_settings;
-    EventSounds &m_sounds;
-    TrayIcon &m_trayIcon;
-    QString m_dataDirectory;
+    Parts m_parts;
     bool m_handlingTrayMessage = false;
 };

@@ -54,7 +54,10 @@ public:
     // Replaces an action's hook; tests record the actions with it.
     void setHook(KeyAction action, Hook hook);
     // Replaces the hide-mode check; tests set the state they need with it.
-    void setNotesHiddenCheck(std::function<bool()> notesHidden) { m_notesHidden = std::move(notesHidden); }
+    void setNotesHiddenCheck(std::function<bool()> notesHidden)
+    {
+        m_parts.notesHidden = std::move(notesHidden);
+    }
     // The manual F1 opens; when the file does not exist, F1 says where it belongs instead.
     void setManualPath(const QString &path) { m_manualPath = path; }
     // Where the manual is installed: beside the program file, else in its share/doc directory. A
@@ -78,12 +81,7 @@ private:
         bool operator==(const KeyPress &) const = default;
     };
 
-    Form1 &m_form;
-    const NoteAreaState &m_noteArea;
-    CommandLauncher &m_launcher;
-    MessageBoxes &m_messageBoxes;
-    std::map<KeyAction, Hook> m_hooks;
-    std::function<bool()> m_notesHidden;
+    Parts m_parts;
     QString m_manualPath;
     std::optional<KeyPress> m_lastPress;
     // Typing held back while an action runs, delivered in order once it has ended.

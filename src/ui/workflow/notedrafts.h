@@ -48,16 +48,12 @@ public:
     // no removes it.
     std::optional<NoteDraft> offerLeftDraft();
 
-    const DraftFile &file() const { return m_file; }
+    const DraftFile &file() const { return m_parts.file; }
 
 private:
     void writeDraft();
 
-    Form1 &m_form;
-    const NoteStore &m_store;
-    MessageBoxes &m_messageBoxes;
-    const ProgramEnding &m_ending;
-    DraftFile m_file;
+    Parts m_parts;
     QTimer m_quiet;
     bool m_editorOpen = false;
     bool m_sessionEnding = false;

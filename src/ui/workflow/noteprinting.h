@@ -40,13 +40,6 @@ public:
     bool PrintNotePage();
 
 private:
-    Form1 &m_form;
-    const NoteStore &m_store;
-    const Settings &m_settings;
-    NoteWorkflow &m_workflow;
-    EventSounds &m_sounds;
-    MessageBoxes &m_messageBoxes;
-    Printing &m_printers;
-    const Clock &m_clock;
+    Parts m_parts;
     bool m_printing = false;
 };

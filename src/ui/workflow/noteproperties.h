@@ -37,10 +37,6 @@ public:
 private:
     void ok();
 
-    Form1 &m_mainWindow;
-    const Skin &m_skin;
-    const NoteStore &m_store;
-    const NoteAreaState &m_noteArea;
-    EventSounds &m_sounds;
+    Parts m_parts;
     NoteForm *m_dialog = nullptr;
 };

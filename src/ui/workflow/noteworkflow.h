@@ -135,21 +135,10 @@ private:
     void writeSettingsAfterStoreStep(const QString &title);
     void tell(const QString &title, const QString &text);
     int selectedRow() const;
-    NoteAreaState &state() const { return m_noteArea; }
+    NoteAreaState &state() const { return m_parts.noteArea; }
 
-    Form1 &m_form;
-    NoteAreaState &m_noteArea;
-    NoteStore &m_store;
-    Settings &m_settings;
-    SettingsFileWriter &m_settingsWriter;
-    EventSounds &m_sounds;
-    MessageBoxes &m_messageBoxes;
-    Motion &m_motion;
-    NoteAreaTransitions &m_transitions;
-    ListOrdering &m_ordering;
-    NoteListRows &m_rows;
+    Parts m_parts;
     NoteContentBox m_contentBox;
-    Hooks m_hooks;
     QString m_contentBackup;
     bool m_autoLockSuppressed = false;
     // The protection pop-up of a selection waits for a possible double click, which cancels it.

@@ -60,13 +60,7 @@ private:
     void tell(const QString &text);
     int rowOf(const QString &fileBaseName) const;
 
-    Form1 &m_form;
-    NoteAreaState &m_noteArea;
-    NoteStore &m_store;
-    Settings &m_settings;
-    ListOrdering &m_ordering;
-    NoteListRows &m_rows;
-    NoteContentBox &m_contentBox;
+    Parts m_parts;
     NoteFolderWatch m_watch;
     QTimer m_retry;
     QTimer m_noticeTimer;

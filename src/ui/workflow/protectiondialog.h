@@ -76,18 +76,10 @@ private:
     void close();
     bool checkPassword(const QString &password) const;
 
-    Form1 &m_mainWindow;
-    const Skin &m_skin;
-    NoteStore &m_store;
-    NoteContentBox &m_contentBox;
-    Settings &m_settings;
-    SettingsFileWriter &m_settingsWriter;
-    EventSounds &m_sounds;
-    MessageBoxes &m_messageBoxes;
+    Parts m_parts;
     QString m_lastSearchText;
     LockForm *m_dialog = nullptr;
     ProtectionForm m_form = ProtectionForm::Lock;
     int m_note = 0;
     int m_foundRow = -1;
-    std::function<void(const ConflictCopy &)> m_conflictCopyShown;
 };
