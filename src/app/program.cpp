@@ -3,6 +3,7 @@
 #include "core/seams/clock.h"
 #include "core/seams/messageboxes.h"
 #include "core/seams/randomsource.h"
+#include "core/seams/trayicon.h"
 #include "core/settings/applysettings.h"
 #include "core/settings/settingconversions.h"
 #include "core/settings/settingsfile.h"
@@ -39,6 +40,7 @@
 #include "ui/workflow/secondarycommands.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -70,7 +72,7 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
     : m_dataDirectory(dataDirectory), m_services(services), m_skin(skin),
       m_store(dataDirectory, services.clock, services.random),
       m_sounds(services.soundPlayer, m_soundTable, [this] { return m_settings.sound_on; }),
-      m_form(std::make_unique<Form1>(skin)),
+      m_form(std::make_unique<Form1>(skin, [this] { return m_noteArea.busy(); })),
       m_settingsWriter(std::make_unique<SettingsFileWriter>(m_settings, m_store, *m_form, dataDirectory))
 {
     buildDateStrip();
@@ -84,7 +86,6 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
         m_dateStrip->setForceDateRedraw(true);
     });
     connect(m_form.get(), &Form1::dateStripUpdateRequested, this, [this] { m_dateStrip->UpdateDateStrip(); });
-    m_form->setBusyCheck([this] { return m_noteArea.busy(); });
     m_shutdown = std::make_unique<Shutdown>(Shutdown::Parts{
         .form = *m_form,
         .noteArea = m_noteArea,
@@ -104,52 +105,102 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
         .store = m_store,
         .sounds = m_sounds,
         .motion = *m_motion,
-        .dateTimer = m_dateTimer,
         .random = m_services.random,
         .clock = m_services.clock,
+        .openPanel = [this](PanelMode panel) { m_sidePanels->openPanel(panel); },
     });
-    m_protection =
-        std::make_unique<ProtectionDialog>(*m_form, m_skin, m_store, m_noteWorkflow->contentBox(), m_settings,
-                                           *m_settingsWriter, m_sounds, m_services.messageBoxes);
-    m_keys = std::make_unique<MainKeyHandler>(*m_form, m_noteArea, *m_dateStrip, *m_protection,
-                                              m_services.commandLauncher, m_services.messageBoxes);
-    m_minimizeAndTray = std::make_unique<MinimizeAndTray>(*m_form, m_settings, m_sounds, m_services.trayIcon,
-                                                          m_dataDirectory);
+    m_protection = std::make_unique<ProtectionDialog>(ProtectionDialog::Parts{
+        .mainWindow = *m_form,
+        .skin = m_skin,
+        .store = m_store,
+        .contentBox = m_noteWorkflow->contentBox(),
+        .settings = m_settings,
+        .settingsWriter = *m_settingsWriter,
+        .sounds = m_sounds,
+        .messageBoxes = m_services.messageBoxes,
+        .conflictCopyShown =
+            [this](const ConflictCopy &conflict) { m_outsideChanges->showConflictCopy(conflict); },
+    });
+    m_keys = std::make_unique<MainKeyHandler>(MainKeyHandler::Parts{
+        .form = *m_form,
+        .noteArea = m_noteArea,
+        .launcher = m_services.commandLauncher,
+        .messageBoxes = m_services.messageBoxes,
+        .hooks = keyActions(),
+        .notesHidden = [this] { return m_hideMode->driver().notesHidden(); },
+    });
+    m_minimizeAndTray = std::make_unique<MinimizeAndTray>(MinimizeAndTray::Parts{
+        .form = *m_form,
+        .settings = m_settings,
+        .sounds = m_sounds,
+        .trayIcon = m_services.trayIcon,
+        .dataDirectory = m_dataDirectory,
+    });
     m_secondaryCommands =
         std::make_unique<SecondaryCommands>(m_store, m_services.commandLauncher, dataDirectory);
-    m_noteProperties = std::make_unique<NoteProperties>(*m_form, m_skin, m_store, m_noteArea, m_sounds,
-                                                        *m_secondaryCommands);
-    m_notePrinting =
-        std::make_unique<NotePrinting>(*m_form, m_store, m_settings, *m_noteWorkflow, m_sounds,
-                                       m_services.messageBoxes, m_services.printing, m_services.clock);
-    HideModeDriver &hide = m_hideMode->driver();
-    m_sidePanels = std::make_unique<SidePanels>(SidePanels::Parts{
-        .form = *m_form,
-        .motion = *m_motion,
-        .transitions = *m_transitions,
+    m_noteProperties = std::make_unique<NoteProperties>(NoteProperties::Parts{
+        .mainWindow = *m_form,
+        .skin = m_skin,
+        .store = m_store,
         .noteArea = m_noteArea,
         .sounds = m_sounds,
-        .hideMode = *m_hideMode,
-        .options =
-            OptionsPanel::Parts{
-                .settings = m_settings,
-                .settingsWriter = *m_settingsWriter,
-                .soundTable = m_soundTable,
-                .messageBoxes = m_services.messageBoxes,
-                .dateStrip = *m_dateStrip,
-                .tray = *m_minimizeAndTray,
-            },
-        // A panel closed over hidden notes gives the hide animation back.
-        .panelClosed =
-            [&hide] {
-                if (hide.notesHidden())
-                    hide.RunHideAnimation();
-            },
     });
-    m_hideMode->setOpenPanelHook([this](PanelMode panel) { m_sidePanels->openPanel(panel); });
-    m_fontDialog = std::make_unique<FontDialog>(*m_form, m_skin, m_settings, m_sounds,
-                                                m_services.messageBoxes, m_ending);
-    m_soundDialog = std::make_unique<SoundDialog>(*m_form, m_skin, m_sounds, m_services.messageBoxes);
+    m_notePrinting = std::make_unique<NotePrinting>(NotePrinting::Parts{
+        .form = *m_form,
+        .store = m_store,
+        .settings = m_settings,
+        .workflow = *m_noteWorkflow,
+        .sounds = m_sounds,
+        .messageBoxes = m_services.messageBoxes,
+        .printing = m_services.printing,
+        .clock = m_services.clock,
+    });
+    HideModeDriver &hide = m_hideMode->driver();
+    m_sidePanels =
+        std::make_unique<SidePanels>(SidePanels::Parts{
+            .form = *m_form,
+            .motion = *m_motion,
+            .transitions = *m_transitions,
+            .noteArea = m_noteArea,
+            .sounds = m_sounds,
+            .hideMode = *m_hideMode,
+            .options =
+                OptionsPanel::Parts{
+                    .settings = m_settings,
+                    .settingsWriter = *m_settingsWriter,
+                    .soundTable = m_soundTable,
+                    .messageBoxes = m_services.messageBoxes,
+                    .dateStrip = *m_dateStrip,
+                    .tray = *m_minimizeAndTray,
+                    .hooks = {
+                        .openFontDialog = [this](FontTarget target,
+                                                 PendingFonts &fonts) { m_fontDialog->open(target, fonts); },
+                        .resetFonts = [this](PendingFonts &fonts) { m_fontDialog->resetAll(fonts); },
+                        .openSoundDialog = [this](SoundTable &sounds) { m_soundDialog->open(sounds); },
+                    },
+                },
+            // A panel closed over hidden notes gives the hide animation back.
+            .panelClosed =
+                [&hide] {
+                    if (hide.notesHidden())
+                        hide.RunHideAnimation();
+                },
+        });
+    m_fontDialog = std::make_unique<FontDialog>(FontDialog::Parts{
+        .mainWindow = *m_form,
+        .skin = m_skin,
+        .settings = m_settings,
+        .sounds = m_sounds,
+        .messageBoxes = m_services.messageBoxes,
+        .ending = m_ending,
+        .fontSource = {},
+    });
+    m_soundDialog = std::make_unique<SoundDialog>(SoundDialog::Parts{
+        .mainWindow = *m_form,
+        .skin = m_skin,
+        .sounds = m_sounds,
+        .messageBoxes = m_services.messageBoxes,
+    });
     m_findInNotes = std::make_unique<FindInNotes>(FindInNotes::Parts{
         .form = *m_form,
         .skin = m_skin,
@@ -161,62 +212,76 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
     m_spelling = std::make_unique<EditorSpelling>(*m_form->controls().Text1, *m_form->controls().Text2,
                                                   m_services.spelling,
                                                   [this](bool on) { m_settings.spell_check = on; });
-    wireActions();
+    wireWindowCommands();
     wireSecondaryCommands();
 }
 
-void Program::wireActions()
+std::map<KeyAction, MainKeyHandler::Hook> Program::keyActions()
 {
-    NoteWorkflow::Hooks workflowHooks;
-    workflowHooks.openProtectionDialog = [this] { m_protection->openProtectionDialog(); };
-    // OK and Cancel of the note area act on an open side panel.
-    OptionsPanel &options = m_sidePanels->options();
-    TextPanels &textPanels = m_sidePanels->textPanels();
-    workflowHooks.applyOptions = [&options] { options.applyOptions(); };
-    workflowHooks.closeOptionsPanel = [&options] { options.closeOptionsPanel(); };
-    workflowHooks.closeHelpPanel = [&textPanels] { textPanels.closeHelpPanel(); };
-    workflowHooks.closeAboutPanel = [&textPanels] { textPanels.closeAboutPanel(); };
-    workflowHooks.playOptionsOkSound = [this, &options] {
-        m_sounds.playOptionsPanelOkSound(options.soundEffectTicked());
+    std::map<KeyAction, MainKeyHandler::Hook> actions{
+        {KeyAction::SubjectSearch, [this] { m_protection->openSearch(); }},
+        {KeyAction::DateButton, [this] { m_dateStrip->StepDateMode(); }},
+        {KeyAction::Properties, [this] { m_noteProperties->ShowNoteProperties(); }},
+        {KeyAction::FindInNotes, [this] { m_findInNotes->open(); }},
+        {KeyAction::ListMenu, [this] { m_listOrdering->showListMenuAtPointer(); }},
+        {KeyAction::NewAnimation, [this] { m_hideMode->RequestNewAnimation(); }},
+        {KeyAction::NextAnimation, [this] { m_hideMode->cycleToNextAnimation(); }},
+        {KeyAction::Repaint,
+         [this] {
+             m_hideMode->wipe();
+             m_form->repaint();
+         }},
     };
-    const auto showConflictCopy = [this](const ConflictCopy &conflict) {
-        m_outsideChanges->showConflictCopy(conflict);
-    };
-    workflowHooks.showConflictCopy = showConflictCopy;
-    m_protection->setConflictCopyShown(showConflictCopy);
-    m_sidePanels->options().setHooks(
-        {[this](FontTarget target, PendingFonts &fonts) { m_fontDialog->open(target, fonts); },
-         [this](PendingFonts &fonts) { m_fontDialog->resetAll(fonts); },
-         [this](SoundTable &sounds) { m_soundDialog->open(sounds); }});
-    m_noteWorkflow->setHooks(workflowHooks);
-    m_listOrdering->setMenuHooks({[this] { m_noteWorkflow->Edit(); }, [this] { m_protection->openSearch(); },
-                                  [this] { m_noteProperties->ShowNoteProperties(); }});
-
-    m_keys->setNotesHiddenCheck([this] { return m_hideMode->driver().notesHidden(); });
-    m_keys->setHook(KeyAction::Properties, [this] { m_noteProperties->ShowNoteProperties(); });
-    m_keys->setHook(KeyAction::FindInNotes, [this] { m_findInNotes->open(); });
-    m_keys->setHook(KeyAction::ListMenu, [this] { m_listOrdering->showListMenuAtPointer(); });
-    m_keys->setHook(KeyAction::NewAnimation, [this] { m_hideMode->RequestNewAnimation(); });
-    m_keys->setHook(KeyAction::NextAnimation, [this] { m_hideMode->cycleToNextAnimation(); });
-    m_keys->setHook(KeyAction::Repaint, [this] {
-        m_hideMode->wipe();
-        m_form->repaint();
-    });
     const std::pair<KeyAction, MoveDirection> moves[] = {{KeyAction::MoveUp, MoveDirection::Up},
                                                          {KeyAction::MoveDown, MoveDirection::Down},
                                                          {KeyAction::MoveToFirst, MoveDirection::ToFirst},
                                                          {KeyAction::MoveToLast, MoveDirection::ToLast}};
     for (const auto &[action, direction] : moves)
-        m_keys->setHook(action, [this, direction = direction] { m_listOrdering->Move(direction); });
+        actions[action] = [this, direction = direction] { m_listOrdering->Move(direction); };
+    return actions;
+}
+
+void Program::wireWindowCommands()
+{
+    const Form1Controls &c = m_form->controls();
+    connect(c.bt_end, &PictureButton::clicked, m_shutdown.get(), &Shutdown::endClicked);
+    connect(m_form.get(), &Form1::exitRequested, m_shutdown.get(), &Shutdown::exitCommand);
+    connect(m_form.get(), &Form1::closeRequested, m_shutdown.get(), &Shutdown::CloseProgram);
+
+    HideMode *hideMode = m_hideMode.get();
+    connect(c.bt_hide, &PictureButton::clicked, hideMode, &HideMode::HideNotes);
+    connect(c.bt_view, &PictureButton::clicked, hideMode, &HideMode::ViewNotes);
+    connect(c.title1, &PictureButton::clicked, hideMode, &HideMode::RequestNewAnimation);
+    connect(c.title1, &PictureButton::doubleClicked, &hideMode->titleScan(), &TitleScan::toggle);
+    // Connected after the date strip's own update, so a waiting animation starts after the strip.
+    connect(&m_dateTimer, &QTimer::timeout, hideMode, [hideMode] { hideMode->driver().onDateTimerTick(); });
+
+    MinimizeAndTray *tray = m_minimizeAndTray.get();
+    connect(c.bt_min, &PictureButton::clicked, tray, &MinimizeAndTray::minimizeClick);
+    connect(m_form.get(), &Form1::minimizeRequested, tray, &MinimizeAndTray::minimizeClick);
+    connect(&m_services.trayIcon, &TrayIcon::activated, tray, &MinimizeAndTray::trayMessage);
+
+    connect(c.bt_content, &PictureButton::clicked, m_noteProperties.get(),
+            &NoteProperties::ShowNoteProperties);
+    connect(c.bt_print, &PictureButton::clicked, m_notePrinting.get(), &NotePrinting::Print);
+
+    SidePanels *panels = m_sidePanels.get();
+    const std::pair<PictureButton *, PanelMode> panelButtons[] = {
+        {c.bt_op, PanelMode::Options}, {c.bt_help, PanelMode::QuickHelp}, {c.bt_about, PanelMode::About}};
+    for (const auto &[button, mode] : panelButtons)
+        connect(button, &PictureButton::clicked, panels,
+                [panels, mode = mode] { panels->panelButtonClicked(mode); });
 }
 
 void Program::wireSecondaryCommands()
 {
     const Form1Controls &c = m_form->controls();
-    const std::pair<PictureButton *, SecondaryCommand> buttons[] = {{c.bt_min, SecondaryCommand::Minimize},
-                                                                    {c.bt_op, SecondaryCommand::Options},
-                                                                    {c.bt_help, SecondaryCommand::Help},
-                                                                    {c.bt_about, SecondaryCommand::About}};
+    const std::pair<PictureButton *, SecondaryCommand> buttons[] = {
+        {c.bt_min, SecondaryCommand::Minimize},
+        {c.bt_op, SecondaryCommand::Options},
+        {c.bt_help, SecondaryCommand::Help},
+        {c.bt_about, SecondaryCommand::About},
+        {c.bt_content, SecondaryCommand::NoteContent}};
     for (const auto &[button, command] : buttons)
         connect(button, &PictureButton::secondaryClicked, this,
                 [this, command = command] { m_secondaryCommands->run(command); });
@@ -246,23 +311,97 @@ void Program::buildDateStrip()
 
 void Program::buildNoteWorkflow()
 {
-    m_motion = std::make_unique<Motion>(*m_form, m_noteArea,
-                                        Motion::Checks{[this] { return m_settings.ani_on; },
-                                                       [this] { return m_ending.isEnding(); },
-                                                       [] { return false; }});
+    m_motion = std::make_unique<Motion>(
+        *m_form, m_noteArea,
+        Motion::Checks{[this] { return m_settings.ani_on; }, [this] { return m_ending.isEnding(); },
+                       // Hide mode comes later; until it is there, the notes are never hidden.
+                       [this] { return m_hideMode && m_hideMode->driver().notesHidden(); }});
     m_transitions = std::make_unique<NoteAreaTransitions>(*m_motion, m_services.random);
     m_noteListRows = std::make_unique<NoteListRows>(*m_form->controls().List1, m_store);
-    m_listOrdering = std::make_unique<ListOrdering>(*m_form, m_store, m_settings, *m_noteListRows);
-    m_noteWorkflow = std::make_unique<NoteWorkflow>(
-        *m_form, m_noteArea, m_store, m_settings, *m_settingsWriter, m_sounds, m_services.messageBoxes,
-        *m_motion, *m_transitions, *m_listOrdering, *m_noteListRows);
-    m_drafts = std::make_unique<NoteDrafts>(*m_form, m_store, m_services.messageBoxes, m_ending,
-                                            DraftFile(machineStateDirectory(), m_dataDirectory));
+    m_listOrdering = std::make_unique<ListOrdering>(ListOrdering::Parts{
+        .form = *m_form,
+        .store = m_store,
+        .settings = m_settings,
+        .rows = *m_noteListRows,
+        .menuHooks = {
+            .edit = [this] { m_noteWorkflow->Edit(); },
+            .searchSubject = [this] { m_protection->openSearch(); },
+            .properties = [this] { m_noteProperties->ShowNoteProperties(); },
+        },
+        .selectNote =
+            [this](ListOrdering::Selected selected) {
+                m_noteWorkflow->showSelection(selected == ListOrdering::Selected::NoteChosen);
+            },
+    });
+    m_noteWorkflow = std::make_unique<NoteWorkflow>(NoteWorkflow::Parts{
+        .form = *m_form,
+        .noteArea = m_noteArea,
+        .store = m_store,
+        .settings = m_settings,
+        .settingsWriter = *m_settingsWriter,
+        .sounds = m_sounds,
+        .messageBoxes = m_services.messageBoxes,
+        .motion = *m_motion,
+        .transitions = *m_transitions,
+        .ordering = *m_listOrdering,
+        .rows = *m_noteListRows,
+        .hooks = noteAreaActions(),
+    });
+    wireNoteArea();
+    m_drafts = std::make_unique<NoteDrafts>(NoteDrafts::Parts{
+        .form = *m_form,
+        .store = m_store,
+        .messageBoxes = m_services.messageBoxes,
+        .ending = m_ending,
+        .file = DraftFile(machineStateDirectory(), m_dataDirectory),
+    });
+    const Form1Controls &c = m_form->controls();
+    connect(c.Text1, &QPlainTextEdit::textChanged, m_drafts.get(), &NoteDrafts::textTyped);
+    connect(c.Text2, &QLineEdit::textChanged, m_drafts.get(), &NoteDrafts::textTyped);
     connect(m_noteWorkflow.get(), &NoteWorkflow::editorOpened, m_drafts.get(), &NoteDrafts::editorOpened);
     connect(m_noteWorkflow.get(), &NoteWorkflow::editorClosed, m_drafts.get(), &NoteDrafts::discard);
-    m_outsideChanges =
-        std::make_unique<OutsideChanges>(*m_form, m_noteArea, m_store, m_settings, *m_listOrdering,
-                                         *m_noteListRows, m_noteWorkflow->contentBox(), m_dataDirectory);
+    m_outsideChanges = std::make_unique<OutsideChanges>(OutsideChanges::Parts{
+        .form = *m_form,
+        .noteArea = m_noteArea,
+        .store = m_store,
+        .settings = m_settings,
+        .ordering = *m_listOrdering,
+        .rows = *m_noteListRows,
+        .contentBox = m_noteWorkflow->contentBox(),
+        .dataDirectory = m_dataDirectory,
+    });
+}
+
+NoteWorkflow::Hooks Program::noteAreaActions()
+{
+    // OK and Cancel of the note area act on an open side panel.
+    return {
+        .openProtectionDialog = [this] { m_protection->openProtectionDialog(); },
+        .applyOptions = [this] { m_sidePanels->options().applyOptions(); },
+        .closeOptionsPanel = [this] { m_sidePanels->options().closeOptionsPanel(); },
+        .closeHelpPanel = [this] { m_sidePanels->textPanels().closeHelpPanel(); },
+        .closeAboutPanel = [this] { m_sidePanels->textPanels().closeAboutPanel(); },
+        .playOptionsOkSound =
+            [this] { m_sounds.playOptionsPanelOkSound(m_sidePanels->options().soundEffectTicked()); },
+        .showConflictCopy =
+            [this](const ConflictCopy &conflict) { m_outsideChanges->showConflictCopy(conflict); },
+    };
+}
+
+void Program::wireNoteArea()
+{
+    const Form1Controls &c = m_form->controls();
+    NoteWorkflow *workflow = m_noteWorkflow.get();
+    connect(c.bt_add, &PictureButton::clicked, workflow, &NoteWorkflow::Add);
+    connect(c.bt_edit, &PictureButton::clicked, workflow, &NoteWorkflow::Edit);
+    connect(c.bt_del, &PictureButton::clicked, workflow, &NoteWorkflow::Delete);
+    connect(c.bt_lock, &PictureButton::clicked, workflow, &NoteWorkflow::lockButtonPressed);
+    connect(c.bt_ok, &PictureButton::clicked, workflow, &NoteWorkflow::Ok);
+    connect(c.bt_cancel, &PictureButton::clicked, workflow, &NoteWorkflow::Cancel);
+    connect(c.List1, &QListWidget::currentRowChanged, workflow, &NoteWorkflow::SelectNote);
+    connect(c.List1, &QListWidget::itemDoubleClicked, workflow, &NoteWorkflow::doubleClickList);
+    connect(c.Text1, &QPlainTextEdit::textChanged, workflow, [this] { m_noteArea.markEdited(); });
+    connect(c.Text2, &QLineEdit::textChanged, workflow, [this] { m_noteArea.markEdited(); });
 }
 
 void Program::showStartupProblem(const QString &text)

@@ -8,11 +8,14 @@
 #include "core/waiting/programending.h"
 #include "core/workflow/noteareastate.h"
 #include "ui/sound/eventsounds.h"
+#include "ui/workflow/mainkeyhandler.h"
+#include "ui/workflow/noteworkflow.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 
 class DateStrip;
@@ -26,11 +29,9 @@ class Motion;
 class NoteAreaTransitions;
 class NoteDrafts;
 class NoteListRows;
-class NoteWorkflow;
 class OutsideChanges;
 struct NoteDirectoryListing;
 class Shutdown;
-class MainKeyHandler;
 class MinimizeAndTray;
 class NotePrinting;
 class NoteProperties;
@@ -91,12 +92,17 @@ private:
     void applyScreenFonts();
     void fillNoteList();
     void buildDateStrip();
-    // Connects the actions of the subsystems that call one another (the keys, the list's menu, the
-    // protection dialog, hide mode).
-    void wireActions();
+    // What the keys do that belongs to other subsystems than the window.
+    std::map<KeyAction, MainKeyHandler::Hook> keyActions();
+    // What OK, Cancel and the Lock button of the note area reach in other subsystems.
+    NoteWorkflow::Hooks noteAreaActions();
+    // The clicks of the window's buttons and its commands, each to the subsystem that carries it out.
+    void wireWindowCommands();
     // The right clicks of the buttons that start commands.
     void wireSecondaryCommands();
     void buildNoteWorkflow();
+    // The note area's buttons, the note list and the editor's boxes to the note workflow.
+    void wireNoteArea();
     void showStartupProblem(const QString &text);
     // What the load found (unreadable and recovered notes, an open data directory), in one box; then
     // the offer of the text an earlier run left in its editor.

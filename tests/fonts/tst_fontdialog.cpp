@@ -101,14 +101,26 @@ class TestFontDialog final : public QObject
         });
     }
 
+    // The dialog under test, its face names from source.
+    void useFontSource(FontDialog::FontSource source)
+    {
+        m_fonts = std::make_unique<FontDialog>(FontDialog::Parts{
+            .mainWindow = program().form(),
+            .skin = m_fixture->skin(),
+            .settings = program().settings(),
+            .sounds = program().sounds(),
+            .messageBoxes = messages(),
+            .ending = program().ending(),
+            .fontSource = std::move(source),
+        });
+    }
+
 private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<RunningProgram>();
         QVERIFY(m_fixture->loaded);
-        m_fonts = std::make_unique<FontDialog>(program().form(), m_fixture->skin(), program().settings(),
-                                               program().sounds(), messages(), program().ending());
-        m_fonts->setFontSource(
+        useFontSource(
             [](FontTarget target) { return target == FontTarget::Printing ? PrinterFonts : ScreenFonts; });
         const Form1Controls &c = m_fixture->c();
         QFont list(u"DejaVu Sans"_s);
@@ -299,7 +311,7 @@ void TestFontDialog::faceListHoldsAtMost300()
     QFETCH(bool, notice);
 
     const QStringList fonts = numberedFonts(installed);
-    m_fonts->setFontSource([&fonts](FontTarget) { return fonts; });
+    useFontSource([&fonts](FontTarget) { return fonts; });
     m_pending[0] = {u"Face 0299"_s, 10};
     QVERIFY(choose(FontTarget::NoteList, u"Face 0299"_s, u"10"_s));
     QCOMPARE(m_pending[0], (PendingFont{u"Face 0299"_s, 10}));
@@ -345,7 +357,7 @@ void TestFontDialog::closingWhileTheListsFillTakesNothing()
     QPointer<FontForm> seen;
     int facesWhenClosed = -1;
     bool waitCursor = false;
-    m_fonts->setFontSource([&](FontTarget) {
+    useFontSource([&](FontTarget) {
         auto *dialog = qobject_cast<FontForm *>(QApplication::activeModalWidget());
         if (dialog && !seen) {
             seen = dialog;

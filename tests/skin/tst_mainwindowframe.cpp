@@ -21,6 +21,7 @@ class TestMainWindowFrame : public QObject
 
     std::unique_ptr<Skin> m_skin;
     std::unique_ptr<Form1> m_form;
+    bool m_busy = false;
 
     void open(const Form1::LayoutRequest &request = {}, bool border = true)
     {
@@ -50,7 +51,11 @@ class TestMainWindowFrame : public QObject
 
 private Q_SLOTS:
     void initTestCase() { m_skin = makeQuietSkin(); }
-    void init() { m_form = std::make_unique<Form1>(*m_skin); }
+    void init()
+    {
+        m_busy = false;
+        m_form = std::make_unique<Form1>(*m_skin, [this] { return m_busy; });
+    }
     void cleanup() { m_form.reset(); }
 
     void normalLayoutPlacesTheWindow_data()
@@ -234,13 +239,12 @@ private Q_SLOTS:
     void titleDoubleClickExitsUnlessBusy()
     {
         open();
-        bool busy = true;
-        m_form->setBusyCheck([&busy] { return busy; });
+        m_busy = true;
         QSignalSpy exit(m_form.get(), &Form1::exitRequested);
         QTest::mouseDClick(m_form->controls().title0, Qt::LeftButton, {}, QPoint(5, 5));
         QCoreApplication::processEvents();
         QCOMPARE(exit.size(), 0);
-        busy = false;
+        m_busy = false;
         QTest::mouseDClick(m_form->controls().title0, Qt::LeftButton, {}, QPoint(5, 5));
         QTRY_COMPARE(exit.size(), 1);
     }

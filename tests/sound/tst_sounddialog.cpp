@@ -113,8 +113,12 @@ class TestSoundDialog final : public QObject
         m_fixture.reset();
         m_fixture = std::make_unique<RunningProgram>(QString(), RunningProgramParts{.soundPlayer = player});
         QVERIFY(m_fixture->loaded);
-        m_sounds = std::make_unique<SoundDialog>(program().form(), m_fixture->skin(), program().sounds(),
-                                                 messages());
+        m_sounds = std::make_unique<SoundDialog>(SoundDialog::Parts{
+            .mainWindow = program().form(),
+            .skin = m_fixture->skin(),
+            .sounds = program().sounds(),
+            .messageBoxes = messages(),
+        });
     }
 
     bool answerSound(const Answer<SndForm> &answer)

@@ -7,6 +7,7 @@
 #include "ui/skin/picturebutton.h"
 #include "ui/workflow/noteworkflow.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +38,34 @@ QStringList subjectsOf(const NoteStore &store)
         subjects.append(record.subject);
     return subjects;
 }
+
+// Stands in for the user at every modal dialog that opens while it lives: counts it, runs opened on
+// it, and closes it.
+class ModalDialogs final
+{
+public:
+    explicit ModalDialogs(std::function<void()> opened = {}) : m_opened(std::move(opened))
+    {
+        m_poll.setInterval(5);
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            ++m_count;
+            if (m_opened)
+                m_opened();
+            dialog->reject();
+        });
+        m_poll.start();
+    }
+
+    int count() const { return m_count; }
+
+private:
+    std::function<void()> m_opened;
+    QTimer m_poll;
+    int m_count = 0;
+};
 
 } // namespace
 
@@ -550,7 +580,10 @@ private Q_SLOTS:
             ranAfterMenu = menuReturned;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         };
-        run().program->listOrdering().setMenuHooks({command, command, command});
+        // Edit opens the editor; the other two items open their dialogs.
+        QObject receiver;
+        connect(&workflow(), &NoteWorkflow::editorOpened, &receiver, command);
+        const ModalDialogs dialogs(command);
         const Form1Controls &c = run().c();
         QTest::mouseClick(c.List1->viewport(), Qt::RightButton, {},
                           c.List1->visualItemRect(c.List1->item(0)).center());
@@ -572,8 +605,7 @@ private Q_SLOTS:
         run().addNotes({u"secret"_s});
         NoteStore &store = run().program->store();
         QVERIFY(store.Lock(1, u"pw"_s, u"secret content"_s).ok);
-        int dialogs = 0;
-        workflow().setHooks({[&dialogs] { ++dialogs; }, {}, {}, {}, {}, {}, {}});
+        const ModalDialogs dialogs;
         const Form1Controls &c = run().c();
         select(0);
         store.setNoteUnlocked(true);
@@ -583,7 +615,7 @@ private Q_SLOTS:
                           c.List1->visualItemRect(c.List1->item(0)).center());
         QVERIFY(!store.NoteUnlocked());
         QCOMPARE(c.Text1->toPlainText(), QString(NoteStore::AccessDeniedText).replace(u"\r\n"_s, u"\n"_s));
-        QTRY_COMPARE(dialogs, 1);
+        QTRY_COMPARE(dialogs.count(), 1);
     }
 
     void doubleClickOnAProtectedNoteOnlyRefuses()
@@ -592,8 +624,7 @@ private Q_SLOTS:
         NoteStore &store = run().program->store();
         QVERIFY(store.Lock(1, u"pw"_s, u"secret content"_s).ok);
         run().program->settings().auto_lock = true;
-        int dialogs = 0;
-        workflow().setHooks({[&dialogs] { ++dialogs; }, {}, {}, {}, {}, {}, {}});
+        const ModalDialogs dialogs;
         const Form1Controls &c = run().c();
         const QPoint onRow = c.List1->visualItemRect(c.List1->item(0)).center();
         QTest::mouseClick(c.List1->viewport(), Qt::LeftButton, {}, onRow);
@@ -601,13 +632,13 @@ private Q_SLOTS:
         QCOMPARE(run().fakes.messageBoxes.requests.size(), 1);
         QCOMPARE(run().fakes.messageBoxes.requests.first().text, NoteMessages::editRefusal().text);
         QVERIFY(!workflow().autoLockPending());
-        QCOMPARE(dialogs, 0);
+        QCOMPARE(dialogs.count(), 0);
         QVERIFY(run().program->settings().auto_lock);
 
         // A plain selection of the same note pops the protection dialog up.
         select(-1);
         select(0);
-        QTRY_COMPARE(dialogs, 1);
+        QTRY_COMPARE(dialogs.count(), 1);
         QCOMPARE(c.Text1->toPlainText(), QString(NoteStore::AccessDeniedText).replace(u"\r\n"_s, u"\n"_s));
     }
 };

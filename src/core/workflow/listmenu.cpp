@@ -10,7 +10,7 @@ namespace {
 ListMenuEntry sortItem(int order)
 {
     const SortOrder *sortOrder = findSortOrder(order);
-    return {sortOrder->menuName, sortOrder->caption, {}};
+    return {sortOrder->menuName, sortOrder->caption, {}, ListMenuItem::Sort, order};
 }
 
 } // namespace
@@ -18,7 +18,7 @@ ListMenuEntry sortItem(int order)
 const QList<ListMenuEntry> &listMenuEntries()
 {
     static const QList<ListMenuEntry> entries{
-        {QStringLiteral("MnuEdit"), QCoreApplication::translate("ListMenu", "&Edit"), {}},
+        {QStringLiteral("MnuEdit"), QCoreApplication::translate("ListMenu", "&Edit"), {}, ListMenuItem::Edit},
         {},
         {QStringLiteral("MnuSort"),
          QCoreApplication::translate("ListMenu", "&Sort"),
@@ -28,20 +28,30 @@ const QList<ListMenuEntry> &listMenuEntries()
          {
              {QStringLiteral("MnuMoveUp"),
               QCoreApplication::translate("ListMenu", "&Up         (Alt+UpArrow)"),
-              {}},
+              {},
+              ListMenuItem::MoveUp},
              {QStringLiteral("MnuMoveDown"),
               QCoreApplication::translate("ListMenu", "&Down    (Alt+DownArrow)"),
-              {}},
+              {},
+              ListMenuItem::MoveDown},
              {QStringLiteral("MnuTop"),
               QCoreApplication::translate("ListMenu", "to &First   (Alt+Home)"),
-              {}},
+              {},
+              ListMenuItem::MoveToFirst},
              {QStringLiteral("MnuMoveBottom"),
               QCoreApplication::translate("ListMenu", "to &Last   (Alt+End)"),
-              {}},
+              {},
+              ListMenuItem::MoveToLast},
          }},
-        {QStringLiteral("MnuSearch"), QCoreApplication::translate("ListMenu", "Searc&h Subject"), {}},
+        {QStringLiteral("MnuSearch"),
+         QCoreApplication::translate("ListMenu", "Searc&h Subject"),
+         {},
+         ListMenuItem::SearchSubject},
         {},
-        {QStringLiteral("MnuProperties"), QCoreApplication::translate("ListMenu", "P&roperties"), {}},
+        {QStringLiteral("MnuProperties"),
+         QCoreApplication::translate("ListMenu", "P&roperties"),
+         {},
+         ListMenuItem::Properties},
     };
     return entries;
 }

@@ -3,12 +3,28 @@
 #include <QList>
 #include <QString>
 
+// What an item of the note list's pop-up menu does.
+enum class ListMenuItem
+{
+    None, // a separator or a submenu
+    Edit,
+    Sort, // by the entry's sortOrder
+    MoveUp,
+    MoveDown,
+    MoveToFirst,
+    MoveToLast,
+    SearchSubject,
+    Properties,
+};
+
 // One entry of the note list's pop-up menu `MnuList1`; an entry without a name is a separator.
 struct ListMenuEntry
 {
     QString objectName;
     QString caption;
     QList<ListMenuEntry> children; // a submenu's entries
+    ListMenuItem item = ListMenuItem::None;
+    int sortOrder = 0;
 };
 
 // The pop-up menu's entries in order, with their submenus.

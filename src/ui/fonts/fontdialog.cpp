@@ -37,11 +37,10 @@ MessageBoxRequest fontMessage(const QString &title, const QString &text, Message
 
 } // namespace
 
-FontDialog::FontDialog(Form1 &mainWindow, const Skin &skin, const Settings &settings, EventSounds &sounds,
-                       MessageBoxes &messageBoxes, const ProgramEnding &ending)
-    : m_mainWindow(mainWindow), m_skin(skin), m_settings(settings), m_sounds(sounds),
-      m_messageBoxes(messageBoxes), m_ending(ending), m_fontSource(fontDatabaseFamilies)
+FontDialog::FontDialog(Parts parts) : m_parts(std::move(parts))
 {
+    if (!m_parts.fontSource)
+        m_parts.fontSource = fontDatabaseFamilies;
 }
 
 FontDialog::~FontDialog() = default;
@@ -50,17 +49,17 @@ void FontDialog::open(FontTarget target, PendingFonts &pending)
 {
     if (m_form)
         return;
-    FontForm dialog(m_skin, m_mainWindow.frameOptions(), &m_mainWindow);
+    FontForm dialog(m_parts.skin, m_parts.mainWindow.frameOptions(), &m_parts.mainWindow);
     m_form = &dialog;
     m_pending = &pending;
     m_filled = false;
     m_handling = false;
-    m_mainWindow.setEnabled(false);
+    m_parts.mainWindow.setEnabled(false);
     dialog.prepare(target);
     connect(&dialog, &DialogFrame::okRequested, this, &FontDialog::ok);
     connect(&dialog, &DialogFrame::cancelRequested, this, &FontDialog::cancel);
     connect(&dialog, &DialogFrame::unrolled, this, &FontDialog::FillFontLists);
-    m_mainWindow.openDialog(dialog);
+    m_parts.mainWindow.openDialog(dialog);
     dialog.exec();
     m_form = nullptr;
     m_pending = nullptr;
@@ -68,7 +67,7 @@ void FontDialog::open(FontTarget target, PendingFonts &pending)
 
 bool FontDialog::stillShown() const
 {
-    return m_form && m_form->isVisible() && !m_ending.isEnding();
+    return m_form && m_form->isVisible() && !m_parts.ending.isEnding();
 }
 
 void FontDialog::FillFontLists()
@@ -79,7 +78,7 @@ void FontDialog::FillFontLists()
     if (stillShown()) {
         for (const int size : fontSizeChoices())
             dialog.sizeCombo()->addItem(QString::number(size));
-        if (fillFaces(m_fontSource(dialog.target()))) {
+        if (fillFaces(m_parts.fontSource(dialog.target()))) {
             const PendingFont &pending = (*m_pending)[size_t(dialog.target())];
             dialog.faceCombo()->setText(pending.name);
             dialog.sizeCombo()->setText(QString::number(pending.size));
@@ -95,7 +94,7 @@ bool FontDialog::fillFaces(const QStringList &offered)
 {
     QStringList faces = offered;
     if (faces.size() > MaxListedFonts) {
-        m_messageBoxes.ask(fontMessage(
+        m_parts.messageBoxes.ask(fontMessage(
             tr("Quillbox: Options"),
             tr("More than 300 fonts are installed on your system. For performance reason, only 300 "
                "fonts are displayed.  If you'd like to use the font that is not shown here, you can "
@@ -119,12 +118,12 @@ void FontDialog::ok()
     if (!m_form || m_handling)
         return;
     m_handling = true;
-    m_sounds.playSoundEvent(SoundEvent::OkButton);
+    m_parts.sounds.playSoundEvent(SoundEvent::OkButton);
     FontForm &dialog = *m_form;
     if (m_filled) {
         dialog.setEnabled(false);
         const FontTarget target = dialog.target();
-        const PendingFont chosen = chosenFont(m_fontSource(target), dialog.faceCombo()->text(),
+        const PendingFont chosen = chosenFont(m_parts.fontSource(target), dialog.faceCombo()->text(),
                                               dialog.sizeCombo()->text(), presentFont(target), yieldToEvents);
         (*m_pending)[size_t(target)] = chosen;
     }
@@ -136,13 +135,13 @@ void FontDialog::cancel()
     if (!m_form || m_handling)
         return;
     m_handling = true;
-    m_sounds.playSoundEvent(SoundEvent::CancelButton);
+    m_parts.sounds.playSoundEvent(SoundEvent::CancelButton);
     m_form->reject();
 }
 
 ShownFont FontDialog::presentFont(FontTarget target) const
 {
-    const Form1Controls &c = m_mainWindow.controls();
+    const Form1Controls &c = m_parts.mainWindow.controls();
     switch (target) {
     case FontTarget::NoteList:
         return {c.List1->font().family(), c.List1->font().pointSizeF()};
@@ -151,17 +150,18 @@ ShownFont FontDialog::presentFont(FontTarget target) const
     case FontTarget::Printing:
         break;
     }
-    return {m_settings.font_name2, double(m_settings.font_size2)};
+    return {m_parts.settings.font_name2, double(m_parts.settings.font_size2)};
 }
 
 void FontDialog::resetAll(PendingFonts &pending)
 {
     const QString title = tr("Quillbox: Font");
-    const MessageAnswer answer = m_messageBoxes.ask(fontMessage(
+    const MessageAnswer answer = m_parts.messageBoxes.ask(fontMessage(
         title, tr("Do you want Quillbox to set all three fonts back to the original factory settings?"),
         MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Cancel));
     if (answer != MessageAnswer::Ok)
         return;
     pending.fill(factoryFont());
-    m_messageBoxes.ask(fontMessage(title, tr("Auto assign is now complete."), MessageIcon::Information));
+    m_parts.messageBoxes.ask(
+        fontMessage(title, tr("Auto assign is now complete."), MessageIcon::Information));
 }

@@ -30,10 +30,22 @@ public:
     // The face names a target's device offers, in the device's order.
     using FontSource = std::function<QStringList(FontTarget target)>;
 
-    // The dialog stands over mainWindow, whose list and content box (and the settings' printing
-    // font) give the fonts shown now; its lists stop filling once the program is ending.
-    FontDialog(Form1 &mainWindow, const Skin &skin, const Settings &settings, EventSounds &sounds,
-               MessageBoxes &messageBoxes, const ProgramEnding &ending);
+    struct Parts
+    {
+        // The dialog stands over mainWindow, whose list and content box (and the settings' printing
+        // font) give the fonts shown now.
+        Form1 &mainWindow;
+        const Skin &skin;
+        const Settings &settings;
+        EventSounds &sounds;
+        MessageBoxes &messageBoxes;
+        // The lists stop filling once the program is ending.
+        const ProgramEnding &ending;
+        // Where the face names come from; the desktop's font database when empty.
+        FontSource fontSource;
+    };
+
+    explicit FontDialog(Parts parts);
     ~FontDialog() override;
 
     // Shows the dialog modally for the target; returns once it has closed. OK writes
@@ -43,8 +55,6 @@ public:
     void resetAll(PendingFonts &pending);
 
     bool isOpen() const { return m_form != nullptr; }
-    // Where the face names come from; the desktop's font database unless a test says otherwise.
-    void setFontSource(FontSource source) { m_fontSource = std::move(source); }
 
 private:
     void FillFontLists();
@@ -54,13 +64,7 @@ private:
     ShownFont presentFont(FontTarget target) const;
     bool stillShown() const;
 
-    Form1 &m_mainWindow;
-    const Skin &m_skin;
-    const Settings &m_settings;
-    EventSounds &m_sounds;
-    MessageBoxes &m_messageBoxes;
-    const ProgramEnding &m_ending;
-    FontSource m_fontSource;
+    Parts m_parts;
     FontForm *m_form = nullptr;
     PendingFonts *m_pending = nullptr;
     bool m_filled = false;

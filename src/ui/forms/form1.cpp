@@ -87,9 +87,10 @@ void colourScrollBar(QScrollBar *bar)
 
 } // namespace
 
-Form1::Form1(const Skin &skin, QWidget *parent)
+Form1::Form1(const Skin &skin, std::function<bool()> isBusy, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_skin(skin),
-      m_frame(*this, m_options, m_mainButtonHeld), m_isBusy([] { return false; })
+      m_frame(*this, m_options, m_mainButtonHeld),
+      m_isBusy(isBusy ? std::move(isBusy) : [] { return false; })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillbox"));
@@ -129,6 +130,7 @@ void Form1::buildControls()
     tableControls();
     wireTitleEmblem();
     wireSecondaryClicks();
+    wireNoteArea();
 }
 
 void Form1::tableControls()
@@ -325,6 +327,25 @@ void Form1::wireSecondaryClicks()
             m_secondaryClickMark = released == Qt::RightButton;
         });
         button->setSecondaryClickRule([this] { return std::exchange(m_secondaryClickMark, false); });
+    }
+}
+
+void Form1::wireNoteArea()
+{
+    const Form1Controls &c = m_controls;
+    // A screen reader selects a row without making it the current one: it is then made current, so
+    // that the row shows its note as a click does.
+    connect(c.List1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [list = c.List1] {
+        const QModelIndexList selected = list->selectionModel()->selectedRows();
+        if (selected.size() == 1 && selected.first().row() != list->currentRow())
+            list->setCurrentRow(selected.first().row());
+    });
+    // A click on a message picture gives the content box back.
+    for (PictureButton *message : {c.msg_select, c.msg_max}) {
+        connect(message, &PictureButton::clicked, this, [c, message] {
+            message->hide();
+            c.Text1->show();
+        });
     }
 }
 

@@ -66,7 +66,8 @@ public:
         QPoint lastPositionTwips;
     };
 
-    explicit Form1(const Skin &skin, QWidget *parent = nullptr);
+    // isBusy is asked before a title double-click ends the program: nothing happens while busy.
+    explicit Form1(const Skin &skin, std::function<bool()> isBusy = {}, QWidget *parent = nullptr);
 
     const Form1Controls &controls() const { return m_controls; }
     // The one table from a control's name to its widget.
@@ -120,9 +121,6 @@ public:
     // only emits closeRequested().
     void closeForGood();
 
-    // Asked before a title double-click ends the program: nothing happens while busy.
-    void setBusyCheck(std::function<bool()> isBusy) { m_isBusy = std::move(isBusy); }
-
 Q_SIGNALS:
     // The window manager asked the window to close (Alt+F4 kept by the desktop, a taskbar's close).
     void closeRequested();
@@ -149,6 +147,7 @@ private:
     void buildNoteArea();
     void wireTitleEmblem();
     void wireSecondaryClicks();
+    void wireNoteArea();
     void tableControls();
     PictureButton *mainButton(QWidget *parent, MainControl id, SkinButton art, const QString &accessibleName,
                               const QString &description);

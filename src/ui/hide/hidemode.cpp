@@ -33,16 +33,7 @@ HideMode::HideMode(Parts parts)
       m_driver(m_player, m_parts.random, windowHooks()),
       m_scan(*m_parts.form.controls().scan1, m_parts.random)
 {
-    Form1 &form = m_parts.form;
-    form.setHideCanvas(m_canvas);
-    const Form1Controls &c = form.controls();
-    connect(c.bt_hide, &PictureButton::clicked, this, &HideMode::HideNotes);
-    connect(c.bt_view, &PictureButton::clicked, this, &HideMode::ViewNotes);
-    connect(c.title1, &PictureButton::clicked, this, &HideMode::RequestNewAnimation);
-    connect(c.title1, &PictureButton::doubleClicked, &m_scan, &TitleScan::toggle);
-    m_parts.motion.setNotesHiddenCheck([this] { return m_driver.notesHidden(); });
-    // Connected after the date strip's own update, so a waiting animation starts after the strip.
-    connect(&m_parts.dateTimer, &QTimer::timeout, this, [this] { m_driver.onDateTimerTick(); });
+    m_parts.form.setHideCanvas(m_canvas);
 }
 
 HideModeHooks HideMode::windowHooks()
@@ -72,8 +63,8 @@ HideModeHooks HideMode::windowHooks()
         c.bt_view->setVisible(hidden);
     };
     hooks.openPanel = [this](PanelMode panel) {
-        if (m_openPanel)
-            m_openPanel(panel);
+        if (m_parts.openPanel)
+            m_parts.openPanel(panel);
     };
     return hooks;
 }

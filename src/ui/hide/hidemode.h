@@ -14,14 +14,13 @@ class Form1;
 class HideCanvas;
 class Motion;
 class NoteStore;
-class QTimer;
 class RandomSource;
 class Skin;
 struct Settings;
 
 // Hide mode in the main window: the drawing area in place of hiddenImage, the animations, the driver
-// with the window's side of its protocol, and the title's scan line. bt_hide, bt_view, the title word
-// and the date timer are wired here; the keys call the public operations.
+// with the window's side of its protocol, and the title's scan line. The program wires bt_hide,
+// bt_view, the title word, the date timer and the keys to the public operations.
 class HideMode final : public QObject
 {
     Q_OBJECT
@@ -39,10 +38,10 @@ public:
         const NoteStore &store;
         EventSounds &sounds;
         Motion &motion;
-        // Each tick may start the animation that waits for it.
-        QTimer &dateTimer;
         RandomSource &random;
         Clock &clock;
+        // Opens the side panel that leaving the animation was for.
+        std::function<void(PanelMode panel)> openPanel;
     };
 
     explicit HideMode(Parts parts);
@@ -62,9 +61,6 @@ public:
     // settings ask for them.
     void startWithWindow(bool hideAtStart);
 
-    // Opens the side panel that leaving the animation was for.
-    void setOpenPanelHook(std::function<void(PanelMode panel)> open) { m_openPanel = std::move(open); }
-
     HideModeDriver &driver() { return m_driver; }
     HideCanvas &canvas() { return *m_canvas; }
     TitleScan &titleScan() { return m_scan; }
@@ -78,5 +74,4 @@ private:
     AnimationPlayer m_player;
     HideModeDriver m_driver;
     TitleScan m_scan;
-    std::function<void(PanelMode panel)> m_openPanel;
 };

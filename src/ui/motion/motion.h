@@ -35,9 +35,6 @@ public:
 
     Motion(Form1 &form, NoteAreaState &state, Checks checks);
 
-    // Hide mode tells whether the notes are hidden; until it does, they never are.
-    void setNotesHiddenCheck(std::function<bool()> check) { m_checks.notesHidden = std::move(check); }
-
     bool animationOn() const;
     bool notesHidden() const;
     // Lets pending events run; then, only with animation on, waits ms milliseconds in a local event

@@ -94,8 +94,9 @@ void runWaves(const Motion &motion, const std::vector<Wave> &waves, bool visible
 
 } // namespace
 
-SidePanelMotion::SidePanelMotion(Motion &motion, NoteAreaTransitions &transitions)
-    : m_motion(motion), m_transitions(transitions)
+SidePanelMotion::SidePanelMotion(Motion &motion, NoteAreaTransitions &transitions,
+                                 std::function<void()> closed)
+    : m_motion(motion), m_transitions(transitions), m_closedHook(std::move(closed))
 {
 }
 

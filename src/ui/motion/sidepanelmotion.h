@@ -27,17 +27,15 @@ public:
         std::function<void()> afterFrameBox;
     };
 
-    SidePanelMotion(Motion &motion, NoteAreaTransitions &transitions);
+    // closed runs as the last step of every closing: hide mode starts its animation again there when
+    // the panel was opened over hidden notes.
+    SidePanelMotion(Motion &motion, NoteAreaTransitions &transitions, std::function<void()> closed);
 
     // The caller has already shown the hourglass, disabled the main buttons and played the sound.
     void openPanel(PanelMode mode, const Content &content);
     // takeDown removes the panel's content before the frame box shrinks. Ends with the note area
     // given back (unless the notes are hidden), the main buttons enabled and the normal pointer.
     void closePanel(PanelMode mode, const std::function<void()> &takeDown);
-
-    // Runs as the last step of every closing: hide mode starts its animation again there when the
-    // panel was opened over hidden notes.
-    void setClosedHook(std::function<void()> hook) { m_closedHook = std::move(hook); }
 
 private:
     Motion &m_motion;

@@ -48,7 +48,8 @@ void takeFont(QWidget *control, const PendingFont &pending)
 } // namespace
 
 OptionsPanel::OptionsPanel(Form1 &form, SidePanelMotion &panelMotion, Parts parts)
-    : m_form(form), m_panelMotion(panelMotion), m_parts(parts), m_controls(buildOptionControls(form))
+    : m_form(form), m_panelMotion(panelMotion), m_parts(std::move(parts)),
+      m_controls(buildOptionControls(form))
 {
     wireControls();
 }
@@ -67,12 +68,12 @@ void OptionsPanel::wireControls()
     }
     for (int i = 0; i < 3; ++i) {
         connect(m_controls.FontCommand[std::size_t(i)], &QPushButton::clicked, this,
-                [this, i] { callIfSet(m_hooks.openFontDialog, FontTarget(i), m_pendingFonts); });
+                [this, i] { callIfSet(m_parts.hooks.openFontDialog, FontTarget(i), m_pendingFonts); });
     }
     connect(m_controls.op_fontdefault, &QPushButton::clicked, this,
-            [this] { callIfSet(m_hooks.resetFonts, m_pendingFonts); });
+            [this] { callIfSet(m_parts.hooks.resetFonts, m_pendingFonts); });
     connect(m_controls.Command3, &QPushButton::clicked, this,
-            [this] { callIfSet(m_hooks.openSoundDialog, m_parts.soundTable); });
+            [this] { callIfSet(m_parts.hooks.openSoundDialog, m_parts.soundTable); });
 }
 
 bool OptionsPanel::soundEffectTicked() const

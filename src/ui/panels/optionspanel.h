@@ -49,11 +49,13 @@ public:
         DateStrip &dateStrip;
         // Adds or removes the tray icon as "Minimize to Tray" asks.
         MinimizeAndTray &tray;
+        Hooks hooks;
     };
 
     OptionsPanel(Form1 &form, SidePanelMotion &panelMotion, Parts parts);
 
-    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    // Replaces the dialogs the panel's buttons open; tests stand in for them with it.
+    void setHooks(Hooks hooks) { m_parts.hooks = std::move(hooks); }
 
     void openOptionsPanel();
     // OK: the options take effect and are stored, then the panel closes.
@@ -82,6 +84,5 @@ private:
     Parts m_parts;
     OptionControls m_controls;
     PendingFonts m_pendingFonts;
-    Hooks m_hooks;
     bool m_noTrayTold = false;
 };

@@ -27,15 +27,9 @@ SoundEvent soundOf(PanelMode mode)
 
 SidePanels::SidePanels(Parts parts)
     : m_form(parts.form), m_mainMotion(parts.motion), m_noteArea(parts.noteArea), m_sounds(parts.sounds),
-      m_hideMode(parts.hideMode), m_motion(parts.motion, parts.transitions),
-      m_options(parts.form, m_motion, parts.options), m_text(parts.form, m_motion)
+      m_hideMode(parts.hideMode), m_motion(parts.motion, parts.transitions, std::move(parts.panelClosed)),
+      m_options(parts.form, m_motion, std::move(parts.options)), m_text(parts.form, m_motion)
 {
-    const Form1Controls &c = m_form.controls();
-    const std::pair<PictureButton *, PanelMode> buttons[] = {
-        {c.bt_op, PanelMode::Options}, {c.bt_help, PanelMode::QuickHelp}, {c.bt_about, PanelMode::About}};
-    for (const auto &[button, mode] : buttons)
-        connect(button, &PictureButton::clicked, this, [this, mode = mode] { panelButtonClicked(mode); });
-    m_motion.setClosedHook(std::move(parts.panelClosed));
 }
 
 void SidePanels::panelButtonClicked(PanelMode mode)

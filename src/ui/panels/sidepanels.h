@@ -15,9 +15,10 @@ class Motion;
 class NoteAreaTransitions;
 class NoteAreaState;
 
-// The three side panels behind bt_op, bt_help and bt_about: their clicks (nothing while busy; over
-// hidden notes the hide animation is left first, and hide mode opens the panel once it has
-// stopped). OK and Cancel of the note area reach an open panel through options() and textPanels().
+// The three side panels behind bt_op, bt_help and bt_about: their clicks, wired by the program
+// (nothing while busy; over hidden notes the hide animation is left first, and hide mode opens the
+// panel once it has stopped). OK and Cancel of the note area reach an open panel through options() and
+// textPanels().
 class SidePanels final : public QObject
 {
     Q_OBJECT
@@ -40,12 +41,12 @@ public:
 
     OptionsPanel &options() { return m_options; }
     TextPanels &textPanels() { return m_text; }
+    // The click of the panel's button.
+    void panelButtonClicked(PanelMode mode);
     // Opens the panel of mode over the note area (hide mode calls it once its animation stopped).
     void openPanel(PanelMode mode);
 
 private:
-    void panelButtonClicked(PanelMode mode);
-
     Form1 &m_form;
     Motion &m_mainMotion;
     const NoteAreaState &m_noteArea;

@@ -38,22 +38,24 @@ bool askToClose(MessageBoxes &boxes, const QString &text)
 
 Shutdown::Shutdown(Parts parts) : m_parts(std::move(parts))
 {
-    Form1 &form = m_parts.form;
-    connect(form.controls().bt_end, &PictureButton::clicked, this, [this] {
-        if (!m_parts.noteArea.busy())
-            CloseProgram();
-    });
-    connect(&form, &Form1::exitRequested, this, [this] {
-        // The title menu's Close lets its menu go away before the questions come.
-        QCoreApplication::processEvents();
-        CloseProgram();
-    });
-    connect(&form, &Form1::closeRequested, this, &Shutdown::CloseProgram);
     if (qGuiApp) {
         connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager &) { commitSessionData(); });
         connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &Shutdown::unload);
     }
+}
+
+void Shutdown::endClicked()
+{
+    if (!m_parts.noteArea.busy())
+        CloseProgram();
+}
+
+void Shutdown::exitCommand()
+{
+    // The title menu's Close lets its menu go away before the questions come.
+    QCoreApplication::processEvents();
+    CloseProgram();
 }
 
 bool Shutdown::userAgreesToClose()

@@ -42,12 +42,15 @@ public:
         std::function<void()> discardDraft;
     };
 
-    // Wires the end button, the title's exit command, the window manager's close and the session's
-    // end to the form.
+    // Wires the session's end; the program wires the window's commands.
     explicit Shutdown(Parts parts);
 
     // The shutdown operation. False when the user chose to go on (or a shutdown already runs).
     bool CloseProgram();
+    // bt_end's click: nothing while a note-area action runs.
+    void endClicked();
+    // The exit command (the emblem's double click, the title menu's Close, its key).
+    void exitCommand();
 
     // The session manager asks the program to save its state: the settings file is written.
     void commitSessionData();

@@ -26,10 +26,7 @@ QString soundTitle()
 
 } // namespace
 
-SoundDialog::SoundDialog(Form1 &mainWindow, const Skin &skin, EventSounds &sounds, MessageBoxes &messageBoxes)
-    : m_mainWindow(mainWindow), m_skin(skin), m_sounds(sounds), m_messageBoxes(messageBoxes)
-{
-}
+SoundDialog::SoundDialog(Parts parts) : m_parts(std::move(parts)) {}
 
 SoundDialog::~SoundDialog() = default;
 
@@ -37,26 +34,26 @@ void SoundDialog::open(SoundTable &table)
 {
     if (m_form)
         return;
-    SndForm dialog(m_skin, m_mainWindow.frameOptions(), &m_mainWindow);
+    SndForm dialog(m_parts.skin, m_parts.mainWindow.frameOptions(), &m_parts.mainWindow);
     m_form = &dialog;
     m_table = &table;
     m_handling = false;
-    m_mainWindow.setEnabled(false);
+    m_parts.mainWindow.setEnabled(false);
 
     connect(dialog.eventList(), &QListWidget::currentRowChanged, this, &SoundDialog::selectEvent);
     connect(dialog.eventList(), &QListWidget::itemDoubleClicked, this,
-            [this] { m_sounds.playWaveFile(m_form->fileEdit()->text()); });
+            [this] { m_parts.sounds.playWaveFile(m_form->fileEdit()->text()); });
     connect(dialog.fileEdit(), &QLineEdit::textChanged, this, &SoundDialog::fileEdited);
     connect(dialog.playButton(), &QPushButton::clicked, this,
-            [this] { m_sounds.playWaveFile(m_form->fileEdit()->text()); });
-    connect(dialog.stopButton(), &QPushButton::clicked, this, [this] { m_sounds.playWaveFile({}); });
+            [this] { m_parts.sounds.playWaveFile(m_form->fileEdit()->text()); });
+    connect(dialog.stopButton(), &QPushButton::clicked, this, [this] { m_parts.sounds.playWaveFile({}); });
     connect(dialog.browseButton(), &QPushButton::clicked, this, &SoundDialog::browse);
     connect(dialog.autoAssignButton(), &QPushButton::clicked, this, &SoundDialog::autoAssign);
     connect(&dialog, &DialogFrame::okRequested, this, &SoundDialog::ok);
     connect(&dialog, &DialogFrame::cancelRequested, this, &SoundDialog::cancel);
     dialog.eventList()->setCurrentRow(0);
 
-    m_mainWindow.openDialog(dialog);
+    m_parts.mainWindow.openDialog(dialog);
     dialog.exec();
     m_browser.reset();
     m_form = nullptr;
@@ -88,8 +85,8 @@ void SoundDialog::autoAssign()
            "However, this will have no effect if your desktop sound theme has no sound files for these "
            "events.") +
         tr("\n\nDo you want Quillbox to do this?");
-    if (m_messageBoxes.ask({soundTitle(), question, MessageIcon::Question, MessageButtons::OkCancel,
-                            MessageAnswer::Ok}) != MessageAnswer::Ok)
+    if (m_parts.messageBoxes.ask({soundTitle(), question, MessageIcon::Question, MessageButtons::OkCancel,
+                                  MessageAnswer::Ok}) != MessageAnswer::Ok)
         return;
     const SoundThemeLookup lookup(
         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation),
@@ -97,8 +94,8 @@ void SoundDialog::autoAssign()
         isPlayableSoundFile);
     autoAssignSounds(*m_table, [&lookup](const QString &name) { return lookup.find(name); });
     m_form->showFile(m_table->file(selectedEvent(), SoundTable::Column::Working));
-    m_messageBoxes.ask({soundTitle(), tr("Auto assign is now complete."), MessageIcon::Information,
-                        MessageButtons::Ok, MessageAnswer::Ok});
+    m_parts.messageBoxes.ask({soundTitle(), tr("Auto assign is now complete."), MessageIcon::Information,
+                              MessageButtons::Ok, MessageAnswer::Ok});
 }
 
 void SoundDialog::browse()
@@ -108,19 +105,20 @@ void SoundDialog::browse()
     SndForm &dialog = *m_form;
     dialog.setEnabled(false);
     if (!m_browser) {
-        m_browser = std::make_unique<SndForm2>(m_skin, m_mainWindow.frameOptions(), &dialog);
+        m_browser = std::make_unique<SndForm2>(m_parts.skin, m_parts.mainWindow.frameOptions(), &dialog);
         connect(m_browser.get(), &DialogFrame::okRequested, this, &SoundDialog::browserOk);
         connect(m_browser.get(), &DialogFrame::cancelRequested, this, &SoundDialog::browserCancel);
         connect(m_browser.get(), &SndForm2::testRequested, this,
-                [this] { m_sounds.playWaveFile(m_browser->fileEdit()->text()); });
-        connect(m_browser->stopButton(), &QPushButton::clicked, this, [this] { m_sounds.playWaveFile({}); });
+                [this] { m_parts.sounds.playWaveFile(m_browser->fileEdit()->text()); });
+        connect(m_browser->stopButton(), &QPushButton::clicked, this,
+                [this] { m_parts.sounds.playWaveFile({}); });
     }
     SndForm2 &browser = *m_browser;
     m_browserHandling = false;
     const int fullHeight = browser.height();
     browser.showFolder(folderOfPath(dialog.fileEdit()->text()));
     browser.fileEdit()->setText(dialog.fileEdit()->text());
-    m_mainWindow.openDialog(browser);
+    m_parts.mainWindow.openDialog(browser);
     browser.exec();
     // Hidden while it was still unrolling, it would open that short next time.
     browser.resize(browser.width(), fullHeight);
@@ -133,7 +131,7 @@ void SoundDialog::browserOk()
     if (m_browserHandling)
         return;
     m_browserHandling = true;
-    m_sounds.playSoundEvent(SoundEvent::OkButton);
+    m_parts.sounds.playSoundEvent(SoundEvent::OkButton);
     m_form->fileEdit()->setText(m_browser->fileEdit()->text());
     m_browser->accept();
 }
@@ -143,7 +141,7 @@ void SoundDialog::browserCancel()
     if (m_browserHandling)
         return;
     m_browserHandling = true;
-    m_sounds.playSoundEvent(SoundEvent::CancelButton);
+    m_parts.sounds.playSoundEvent(SoundEvent::CancelButton);
     m_browser->reject();
 }
 
@@ -152,7 +150,7 @@ void SoundDialog::ok()
     if (!m_form || m_handling)
         return;
     m_handling = true;
-    m_sounds.playSoundEvent(SoundEvent::OkButton);
+    m_parts.sounds.playSoundEvent(SoundEvent::OkButton);
     m_table->setFile(selectedEvent(), SoundTable::Column::Working, m_form->fileEdit()->text().trimmed());
     m_table->keepWorking();
     m_form->accept();
@@ -163,7 +161,7 @@ void SoundDialog::cancel()
     if (!m_form || m_handling)
         return;
     m_handling = true;
-    m_sounds.playSoundEvent(SoundEvent::CancelButton);
+    m_parts.sounds.playSoundEvent(SoundEvent::CancelButton);
     m_table->revertWorking();
     m_form->reject();
 }

@@ -25,8 +25,16 @@ class SoundDialog final : public QObject
     Q_DISABLE_COPY_MOVE(SoundDialog)
 
 public:
-    // The dialog stands over mainWindow.
-    SoundDialog(Form1 &mainWindow, const Skin &skin, EventSounds &sounds, MessageBoxes &messageBoxes);
+    struct Parts
+    {
+        // The dialog stands over mainWindow.
+        Form1 &mainWindow;
+        const Skin &skin;
+        EventSounds &sounds;
+        MessageBoxes &messageBoxes;
+    };
+
+    explicit SoundDialog(Parts parts);
     ~SoundDialog() override;
 
     // Shows the dialog modally; returns once it has closed. Does nothing while it is already open.
@@ -45,10 +53,7 @@ private:
     void browserCancel();
     SoundEvent selectedEvent() const;
 
-    Form1 &m_mainWindow;
-    const Skin &m_skin;
-    EventSounds &m_sounds;
-    MessageBoxes &m_messageBoxes;
+    Parts m_parts;
     SoundTable *m_table = nullptr;
     SndForm *m_form = nullptr;
     std::unique_ptr<SndForm2> m_browser;

@@ -15,56 +15,50 @@ constexpr int TipLength = 63;
 
 } // namespace
 
-MinimizeAndTray::MinimizeAndTray(Form1 &form, const Settings &settings, EventSounds &sounds,
-                                 TrayIcon &trayIcon, const QString &dataDirectory)
-    : m_form(form), m_settings(settings), m_sounds(sounds), m_trayIcon(trayIcon),
-      m_dataDirectory(dataDirectory)
+MinimizeAndTray::MinimizeAndTray(Parts parts) : m_parts(std::move(parts))
 {
-    connect(form.controls().bt_min, &PictureButton::clicked, this, &MinimizeAndTray::minimizeClick);
-    connect(&form, &Form1::minimizeRequested, this, &MinimizeAndTray::minimizeClick);
-    connect(&trayIcon, &TrayIcon::activated, this, &MinimizeAndTray::trayMessage);
-    form.installEventFilter(this);
+    m_parts.form.installEventFilter(this);
 }
 
 MinimizeAndTray::~MinimizeAndTray() = default;
 
 void MinimizeAndTray::minimizeClick()
 {
-    m_sounds.playSoundEvent(SoundEvent::Minimize);
-    if (m_settings.min_tray && trayIconShown())
-        m_form.hide();
+    m_parts.sounds.playSoundEvent(SoundEvent::Minimize);
+    if (m_parts.settings.min_tray && trayIconShown())
+        m_parts.form.hide();
     else
-        m_form.showMinimized();
+        m_parts.form.showMinimized();
 }
 
 void MinimizeAndTray::AddTrayIcon()
 {
-    if (!m_trayIcon.isAvailable())
+    if (!m_parts.trayIcon.isAvailable())
         return;
-    m_trayIcon.show((QStringLiteral("Quillbox - ") + m_dataDirectory).left(TipLength));
+    m_parts.trayIcon.show((QStringLiteral("Quillbox - ") + m_parts.dataDirectory).left(TipLength));
     setInTaskbar(false);
 }
 
 void MinimizeAndTray::RemoveTrayIcon()
 {
-    m_trayIcon.hide();
+    m_parts.trayIcon.hide();
     // Without the icon, the taskbar is the way back to a minimized window.
     setInTaskbar(true);
 }
 
 bool MinimizeAndTray::trayIconShown() const
 {
-    return m_trayIcon.isShown();
+    return m_parts.trayIcon.isShown();
 }
 
 bool MinimizeAndTray::trayAvailable() const
 {
-    return m_trayIcon.isAvailable();
+    return m_parts.trayIcon.isAvailable();
 }
 
 void MinimizeAndTray::setInTaskbar(bool inTaskbar)
 {
-    m_trayIcon.setWindowInTaskbar(m_form.winId(), inTaskbar);
+    m_parts.trayIcon.setWindowInTaskbar(m_parts.form.winId(), inTaskbar);
 }
 
 // The show event comes before the window is mapped: what the window manager reads then is set here.
@@ -72,8 +66,8 @@ void MinimizeAndTray::setInTaskbar(bool inTaskbar)
 // from the program may not be the one it is shown in now.
 bool MinimizeAndTray::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_form && event->type() == QEvent::Show && !event->spontaneous()) {
-        m_trayIcon.setWindowShowsMinimized(m_form.winId(), m_form.isMinimized());
+    if (watched == &m_parts.form && event->type() == QEvent::Show && !event->spontaneous()) {
+        m_parts.trayIcon.setWindowShowsMinimized(m_parts.form.winId(), m_parts.form.isMinimized());
         if (trayIconShown())
             setInTaskbar(false);
     }
@@ -86,8 +80,8 @@ void MinimizeAndTray::trayMessage(TrayMessage message)
         return;
     m_handlingTrayMessage = true;
     if (message == TrayMessage::LeftPress || message == TrayMessage::RightClick)
-        m_form.focusFrontWindow();
-    else if (message == TrayMessage::DoubleClick && m_form.isEnabled())
+        m_parts.form.focusFrontWindow();
+    else if (message == TrayMessage::DoubleClick && m_parts.form.isEnabled())
         minimizeClick();
     m_handlingTrayMessage = false;
 }
@@ -95,20 +89,20 @@ void MinimizeAndTray::trayMessage(TrayMessage message)
 void MinimizeAndTray::showAtStart(bool minStart)
 {
     if (!minStart) {
-        m_form.show();
-        m_form.activateWindow();
+        m_parts.form.show();
+        m_parts.form.activateWindow();
         return;
     }
-    if (m_settings.min_tray && trayIconShown())
+    if (m_parts.settings.min_tray && trayIconShown())
         return;
     // On X11 setting a native window's geometry puts it back into the normal state, and the show
     // sets it where the widget's geometry differs: the full-screen layout sizes the window while it
     // is hidden, which the native window does not follow. The show then mapped the window normal,
     // although minimized was asked for; so the native window takes the geometry before the show.
-    m_form.winId(); // makes the native window, the one the show would make
-    if (QWindow *native = m_form.windowHandle())
-        native->setGeometry(m_form.geometry());
-    m_form.setAttribute(Qt::WA_ShowWithoutActivating, true);
-    m_form.showMinimized();
-    m_form.setAttribute(Qt::WA_ShowWithoutActivating, false);
+    m_parts.form.winId(); // makes the native window, the one the show would make
+    if (QWindow *native = m_parts.form.windowHandle())
+        native->setGeometry(m_parts.form.geometry());
+    m_parts.form.setAttribute(Qt::WA_ShowWithoutActivating, true);
+    m_parts.form.showMinimized();
+    m_parts.form.setAttribute(Qt::WA_ShowWithoutActivating, false);
 }

@@ -20,9 +20,18 @@ class MinimizeAndTray final : public QObject
     Q_DISABLE_COPY_MOVE(MinimizeAndTray)
 
 public:
-    // settings gives min_tray; dataDirectory names this copy in the icon's tip.
-    MinimizeAndTray(Form1 &form, const Settings &settings, EventSounds &sounds, TrayIcon &trayIcon,
-                    const QString &dataDirectory);
+    struct Parts
+    {
+        Form1 &form;
+        // Gives min_tray.
+        const Settings &settings;
+        EventSounds &sounds;
+        TrayIcon &trayIcon;
+        // Names this copy in the icon's tip.
+        const QString &dataDirectory;
+    };
+
+    explicit MinimizeAndTray(Parts parts);
     ~MinimizeAndTray() override;
 
     void minimizeClick();
@@ -44,10 +53,6 @@ protected:
 private:
     void setInTaskbar(bool inTaskbar);
 
-    Form1 &m_form;
-    const Settings &m_settings;
-    EventSounds &m_sounds;
-    TrayIcon &m_trayIcon;
-    QString m_dataDirectory;
+    Parts m_parts;
     bool m_handlingTrayMessage = false;
 };

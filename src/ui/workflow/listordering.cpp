@@ -15,33 +15,9 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
-namespace {
-
-const QString MoveUpItem = QStringLiteral("MnuMoveUp");
-const QString MoveDownItem = QStringLiteral("MnuMoveDown");
-const QString MoveTopItem = QStringLiteral("MnuTop");
-const QString MoveBottomItem = QStringLiteral("MnuMoveBottom");
-
-void addEntries(QMenu *menu, const QList<ListMenuEntry> &entries)
-{
-    for (const ListMenuEntry &entry : entries) {
-        if (entry.objectName.isEmpty()) {
-            menu->addSeparator();
-        } else if (!entry.children.isEmpty()) {
-            QMenu *submenu = menu->addMenu(entry.caption);
-            submenu->setObjectName(entry.objectName);
-            submenu->menuAction()->setObjectName(entry.objectName);
-            addEntries(submenu, entry.children);
-        } else {
-            menu->addAction(entry.caption)->setObjectName(entry.objectName);
-        }
-    }
-}
-
-} // namespace
-
-ListOrdering::ListOrdering(Form1 &form, NoteStore &store, Settings &settings, NoteListRows &rows)
-    : m_form(form), m_store(store), m_settings(settings), m_rows(rows)
+ListOrdering::ListOrdering(Parts parts)
+    : m_form(parts.form), m_store(parts.store), m_settings(parts.settings), m_rows(parts.rows),
+      m_hooks(std::move(parts.menuHooks)), m_selectNote(std::move(parts.selectNote))
 {
     m_form.controls().List1->viewport()->installEventFilter(this);
 }
@@ -119,16 +95,34 @@ QMenu *ListOrdering::buildMenu()
     return menu;
 }
 
+void ListOrdering::addEntries(QMenu *menu, const QList<ListMenuEntry> &entries)
+{
+    for (const ListMenuEntry &entry : entries) {
+        if (entry.objectName.isEmpty()) {
+            menu->addSeparator();
+        } else if (!entry.children.isEmpty()) {
+            QMenu *submenu = menu->addMenu(entry.caption);
+            submenu->setObjectName(entry.objectName);
+            submenu->menuAction()->setObjectName(entry.objectName);
+            addEntries(submenu, entry.children);
+        } else {
+            QAction *action = menu->addAction(entry.caption);
+            action->setObjectName(entry.objectName);
+            // The item runs once the menu's own event handling has returned: an item that waits
+            // with events or opens a dialog lets the discarded menu go while the menu would still be
+            // delivering the item's signal.
+            connect(action, &QAction::triggered, this, [this, entry] {
+                QMetaObject::invokeMethod(
+                    this, [this, entry] { runMenuItem(entry); }, Qt::QueuedConnection);
+            });
+        }
+    }
+}
+
 void ListOrdering::ShowListMenu(QPoint globalPosition)
 {
+    // The menu is built afresh at each opening and discarded as it closes.
     QMenu *menu = buildMenu();
-    // The menu is built afresh at each opening and discarded as it closes. Its item runs once the
-    // menu's own event handling has returned: an item that waits with events or opens a dialog lets
-    // the discarded menu go while the menu would still be delivering the item's signal.
-    connect(menu, &QMenu::triggered, this, [this](QAction *action) {
-        QMetaObject::invokeMethod(
-            this, [this, item = action->objectName()] { runMenuItem(item); }, Qt::QueuedConnection);
-    });
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     menu->popup(globalPosition);
 }
@@ -138,25 +132,35 @@ void ListOrdering::showListMenuAtPointer()
     ShowListMenu(QCursor::pos());
 }
 
-void ListOrdering::runMenuItem(const QString &objectName)
+void ListOrdering::runMenuItem(const ListMenuEntry &entry)
 {
-    if (objectName == u"MnuEdit")
+    switch (entry.item) {
+    case ListMenuItem::None:
+        break;
+    case ListMenuItem::Edit:
         callIfSet(m_hooks.edit);
-    else if (objectName == u"MnuSearch")
+        break;
+    case ListMenuItem::SearchSubject:
         callIfSet(m_hooks.searchSubject);
-    else if (objectName == u"MnuProperties")
+        break;
+    case ListMenuItem::Properties:
         callIfSet(m_hooks.properties);
-    else if (objectName == MoveUpItem)
+        break;
+    case ListMenuItem::Sort:
+        Sort(orderAfterSortItemClick(entry.sortOrder, m_settings.sort_mode));
+        break;
+    case ListMenuItem::MoveUp:
         Move(MoveDirection::Up);
-    else if (objectName == MoveDownItem)
+        break;
+    case ListMenuItem::MoveDown:
         Move(MoveDirection::Down);
-    else if (objectName == MoveTopItem)
+        break;
+    case ListMenuItem::MoveToFirst:
         Move(MoveDirection::ToFirst);
-    else if (objectName == MoveBottomItem)
+        break;
+    case ListMenuItem::MoveToLast:
         Move(MoveDirection::ToLast);
-    for (const SortOrder &order : sortOrders()) {
-        if (order.menuName == objectName)
-            Sort(orderAfterSortItemClick(order.number, m_settings.sort_mode));
+        break;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/store/notemover.h"
+#include "core/workflow/listmenu.h"
 
 #include <QObject>
 #include <QPoint>
@@ -28,18 +29,25 @@ public:
         std::function<void()> searchSubject;
         std::function<void()> properties;
     };
-
-    ListOrdering(Form1 &form, NoteStore &store, Settings &settings, NoteListRows &rows);
-
-    void setMenuHooks(MenuHooks hooks) { m_hooks = std::move(hooks); }
     // What a selection shows: a note newly chosen, or the note selected before on the row it moved to.
     enum class Selected
     {
         NoteChosen,
         SameNoteMoved,
     };
-    // The selection's display step, run at once after a row (-1 for none) is selected.
-    void setSelectNote(std::function<void(Selected)> selectNote) { m_selectNote = std::move(selectNote); }
+
+    struct Parts
+    {
+        Form1 &form;
+        NoteStore &store;
+        Settings &settings;
+        NoteListRows &rows;
+        MenuHooks menuHooks;
+        // The selection's display step, run at once after a row (-1 for none) is selected.
+        std::function<void(Selected)> selectNote;
+    };
+
+    explicit ListOrdering(Parts parts);
 
     void Sort(int order);
     void Move(MoveDirection direction);
@@ -55,7 +63,8 @@ public:
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     QMenu *buildMenu();
-    void runMenuItem(const QString &objectName);
+    void addEntries(QMenu *menu, const QList<ListMenuEntry> &entries);
+    void runMenuItem(const ListMenuEntry &entry);
 
     Form1 &m_form;
     NoteStore &m_store;

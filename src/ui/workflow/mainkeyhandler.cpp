@@ -3,10 +3,8 @@
 #include "core/seams/commandlauncher.h"
 #include "core/seams/messageboxes.h"
 #include "core/workflow/noteareastate.h"
-#include "ui/datestrip/datestrip.h"
 #include "ui/forms/form1.h"
 #include "ui/skin/picturebutton.h"
-#include "ui/workflow/protectiondialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,13 +61,11 @@ ControlState stateOf(const QWidget *control)
 
 } // namespace
 
-MainKeyHandler::MainKeyHandler(Form1 &form, const NoteAreaState &noteArea, DateStrip &dateStrip,
-                               ProtectionDialog &protection, CommandLauncher &launcher,
-                               MessageBoxes &messageBoxes)
-    : m_form(form), m_noteArea(noteArea), m_launcher(launcher), m_messageBoxes(messageBoxes),
-      m_manualPath(findManual())
+MainKeyHandler::MainKeyHandler(Parts parts) : m_parts(std::move(parts)), m_manualPath(findManual())
 {
-    installDefaultHooks(dateStrip, protection);
+    if (!m_parts.notesHidden)
+        m_parts.notesHidden = [] { return false; };
+    installDefaultHooks();
     m_typeAheadTimer.setInterval(10);
     connect(&m_typeAheadTimer, &QTimer::timeout, this, &MainKeyHandler::deliverTypedAhead);
     qApp->installEventFilter(this);
@@ -89,9 +85,9 @@ QString MainKeyHandler::installedManualPath()
     return QDir::cleanPath(programDirectory + QStringLiteral("/../share/doc/quillbox/quillbox.html"));
 }
 
-void MainKeyHandler::installDefaultHooks(DateStrip &dateStrip, ProtectionDialog &protection)
+void MainKeyHandler::installDefaultHooks()
 {
-    Form1 &form = m_form;
+    Form1 &form = m_parts.form;
     const Form1Controls &c = form.controls();
     const std::pair<KeyAction, PictureButton *> buttons[] = {
         {KeyAction::Delete, c.bt_del},     {KeyAction::QuickHelp, c.bt_help},
@@ -103,29 +99,28 @@ void MainKeyHandler::installDefaultHooks(DateStrip &dateStrip, ProtectionDialog 
         {KeyAction::EndButton, c.bt_end},  {KeyAction::Lock, c.bt_lock},
     };
     for (const auto &[action, button] : buttons)
-        m_hooks[action] = [button] { Q_EMIT button->clicked(); };
-    m_hooks[KeyAction::CloseProgram] = [&form] { Q_EMIT form.exitRequested(); };
-    m_hooks[KeyAction::SubjectSearch] = [&protection] { protection.openSearch(); };
-    m_hooks[KeyAction::DateButton] = [&dateStrip] { dateStrip.StepDateMode(); };
-    m_hooks[KeyAction::FocusList] = [list = c.List1] { list->setFocus(Qt::ShortcutFocusReason); };
-    m_hooks[KeyAction::Repaint] = [&form] { form.repaint(); };
+        m_parts.hooks.try_emplace(action, [button] { Q_EMIT button->clicked(); });
+    m_parts.hooks.try_emplace(KeyAction::CloseProgram, [&form] { Q_EMIT form.exitRequested(); });
+    m_parts.hooks.try_emplace(KeyAction::FocusList,
+                              [list = c.List1] { list->setFocus(Qt::ShortcutFocusReason); });
+    m_parts.hooks.try_emplace(KeyAction::Repaint, [&form] { form.repaint(); });
 }
 
 void MainKeyHandler::setHook(KeyAction action, Hook hook)
 {
-    m_hooks[action] = std::move(hook);
+    m_parts.hooks[action] = std::move(hook);
 }
 
 MainKeyState MainKeyHandler::keyState() const
 {
-    const Form1Controls &c = m_form.controls();
+    const Form1Controls &c = m_parts.form.controls();
     MainKeyState s;
     for (const MainControl id : KeyedControls)
-        s.control[id] = stateOf(m_form.control(id));
-    const NoteAreaState &area = m_noteArea;
+        s.control[id] = stateOf(m_parts.form.control(id));
+    const NoteAreaState &area = m_parts.noteArea;
     s.panelMode = area.panelMode();
     s.pendingAction = area.pendingAction();
-    s.notesHidden = m_notesHidden();
+    s.notesHidden = m_parts.notesHidden();
     s.noteSelected = c.List1->currentRow() >= 0;
     return s;
 }
@@ -137,20 +132,22 @@ void MainKeyHandler::keyDown(int key, Qt::KeyboardModifiers modifiers)
     } else {
         const KeyAction action = mainWindowKeyAction(key, modifiers, keyState());
         // OK and Cancel wait for a running action, as their buttons do.
-        const bool waits = (action == KeyAction::Ok || action == KeyAction::Cancel) && m_noteArea.busy();
-        if (const auto hook = m_hooks.find(action); !waits && hook != m_hooks.end() && hook->second)
+        const bool waits =
+            (action == KeyAction::Ok || action == KeyAction::Cancel) && m_parts.noteArea.busy();
+        if (const auto hook = m_parts.hooks.find(action);
+            !waits && hook != m_parts.hooks.end() && hook->second)
             hook->second();
     }
-    m_form.resetButtonFaces();
+    m_parts.form.resetButtonFaces();
 }
 
 void MainKeyHandler::openManual()
 {
     if (QFileInfo::exists(m_manualPath)) {
-        m_launcher.openPath(m_manualPath);
+        m_parts.launcher.openPath(m_manualPath);
         return;
     }
-    m_messageBoxes.ask(
+    m_parts.messageBoxes.ask(
         {tr("Quillbox: Help"),
          tr("The Quillbox manual is not installed. It belongs here:\n%1\n\nA manual named quillbox.html "
             "beside the program file is found as well.")
@@ -162,7 +159,7 @@ bool MainKeyHandler::eventFilter(QObject *watched, QEvent *event)
 {
     // The key reaches the main window's native window before it goes on to the focused control
     // and, when that leaves it unused, to the control's parents.
-    if (watched != m_form.windowHandle())
+    if (watched != m_parts.form.windowHandle())
         return false;
     if (event->type() == QEvent::KeyRelease)
         m_lastPress.reset();
@@ -187,7 +184,7 @@ bool MainKeyHandler::eventFilter(QObject *watched, QEvent *event)
         manual ? KeyAction::None : mainWindowKeyAction(key->key(), key->modifiers(), keyState());
     const QPointer<QWidget> receiver = QApplication::focusWidget();
     if (!manual && action == KeyAction::None) {
-        m_form.resetButtonFaces();
+        m_parts.form.resetButtonFaces();
         if (!isCommand(*key))
             return false;
         if (receiver)
@@ -217,7 +214,7 @@ bool MainKeyHandler::waitsForRunningAction(const QKeyEvent &key) const
     // Typing that comes while a note-area action runs (the editor still opening, say) would reach
     // the list or a box not yet writable; it waits, and keys typed after it wait behind it. Keys
     // with an action of their own keep their rules for a running action.
-    if (!m_noteArea.busy() && m_typedAhead.empty() && m_pendingCommands == 0)
+    if (!m_parts.noteArea.busy() && m_typedAhead.empty() && m_pendingCommands == 0)
         return false;
     return !key.text().isEmpty() && !isCommand(key) &&
            mainWindowKeyAction(key.key(), key.modifiers(), keyState()) == KeyAction::None;
@@ -225,7 +222,7 @@ bool MainKeyHandler::waitsForRunningAction(const QKeyEvent &key) const
 
 void MainKeyHandler::deliverTypedAhead()
 {
-    if (m_noteArea.busy() || m_pendingCommands > 0 || m_typedAhead.empty())
+    if (m_parts.noteArea.busy() || m_pendingCommands > 0 || m_typedAhead.empty())
         return;
     m_typeAheadTimer.stop();
     // One at a time to whichever control has the focus then: Return in the subject box moves the
@@ -233,7 +230,7 @@ void MainKeyHandler::deliverTypedAhead()
     std::vector<std::unique_ptr<QKeyEvent>> keys;
     keys.swap(m_typedAhead);
     for (const std::unique_ptr<QKeyEvent> &key : keys) {
-        if (QWidget *focused = QApplication::focusWidget(); focused && focused->window() == &m_form)
+        if (QWidget *focused = QApplication::focusWidget(); focused && focused->window() == &m_parts.form)
             QCoreApplication::sendEvent(focused, key.get());
     }
 }

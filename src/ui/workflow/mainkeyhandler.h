@@ -14,10 +14,8 @@
 #include <vector>
 
 class CommandLauncher;
-class DateStrip;
 class Form1;
 class MessageBoxes;
-class ProtectionDialog;
 class NoteAreaState;
 
 // The main window's keyboard: Form1 sees every key before the control that has the focus. Each key
@@ -26,10 +24,10 @@ class NoteAreaState;
 // while a note-area action runs is held back and typed once the action has ended.
 //
 // The actions are hooks, one per KeyAction. A key that stands for a picture button runs that
-// button's click by default, so the key and the button can never do different things; the subject
-// search, the date button, the focus move to List1, the repaint and the program's exit command are
-// wired here. The rest (the list menu, moving notes, the properties window, the hide animations)
-// belong to their own subsystems, which install them with setHook().
+// button's click by default, so the key and the button can never do different things; the focus move
+// to List1, the repaint and the program's exit command are the window's own. The rest (the subject
+// search, the date button, the list menu, moving notes, the properties window, the hide animations)
+// belong to their own subsystems, whose actions the program hands in with the parts.
 class MainKeyHandler final : public QObject
 {
     Q_OBJECT
@@ -38,13 +36,28 @@ class MainKeyHandler final : public QObject
 public:
     using Hook = std::function<void()>;
 
-    MainKeyHandler(Form1 &form, const NoteAreaState &noteArea, DateStrip &dateStrip,
-                   ProtectionDialog &protection, CommandLauncher &launcher, MessageBoxes &messageBoxes);
+    struct Parts
+    {
+        Form1 &form;
+        const NoteAreaState &noteArea;
+        CommandLauncher &launcher;
+        MessageBoxes &messageBoxes;
+        // The actions of other subsystems; one given for a button's action replaces its click.
+        std::map<KeyAction, Hook> hooks;
+        // Whether hide mode covers the notes; Esc then shows them again.
+        std::function<bool()> notesHidden;
+    };
+
+    explicit MainKeyHandler(Parts parts);
     ~MainKeyHandler() override;
 
+    // Replaces an action's hook; tests record the actions with it.
     void setHook(KeyAction action, Hook hook);
-    // Whether hide mode covers the notes; Esc then shows them again.
-    void setNotesHiddenCheck(std::function<bool()> notesHidden) { m_notesHidden = std::move(notesHidden); }
+    // Replaces the hide-mode check; tests set the state they need with it.
+    void setNotesHiddenCheck(std::function<bool()> notesHidden)
+    {
+        m_parts.notesHidden = std::move(notesHidden);
+    }
     // The manual F1 opens; when the file does not exist, F1 says where it belongs instead.
     void setManualPath(const QString &path) { m_manualPath = path; }
     // Where the manual is installed: beside the program file, else in its share/doc directory. A
@@ -58,7 +71,7 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool waitsForRunningAction(const QKeyEvent &key) const;
     void deliverTypedAhead();
-    void installDefaultHooks(DateStrip &dateStrip, ProtectionDialog &protection);
+    void installDefaultHooks();
     void openManual();
 
     struct KeyPress
@@ -68,12 +81,7 @@ private:
         bool operator==(const KeyPress &) const = default;
     };
 
-    Form1 &m_form;
-    const NoteAreaState &m_noteArea;
-    CommandLauncher &m_launcher;
-    MessageBoxes &m_messageBoxes;
-    std::map<KeyAction, Hook> m_hooks;
-    std::function<bool()> m_notesHidden = [] { return false; };
+    Parts m_parts;
     QString m_manualPath;
     std::optional<KeyPress> m_lastPress;
     // Typing held back while an action runs, delivered in order once it has ended.

@@ -10,16 +10,11 @@
 #include <QPlainTextEdit>
 #include <QSessionManager>
 
-NoteDrafts::NoteDrafts(Form1 &form, const NoteStore &store, MessageBoxes &messageBoxes,
-                       const ProgramEnding &ending, DraftFile file)
-    : m_form(form), m_store(store), m_messageBoxes(messageBoxes), m_ending(ending), m_file(std::move(file))
+NoteDrafts::NoteDrafts(Parts parts) : m_parts(std::move(parts))
 {
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(QuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &NoteDrafts::writeDraft);
-    const Form1Controls &c = m_form.controls();
-    connect(c.Text1, &QPlainTextEdit::textChanged, this, &NoteDrafts::textTyped);
-    connect(c.Text2, &QLineEdit::textChanged, this, &NoteDrafts::textTyped);
     // The session ends: it may not wait for the editor, so the editor's text stays in the draft.
     if (qGuiApp) {
         connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
@@ -32,12 +27,12 @@ NoteDrafts::NoteDrafts(Form1 &form, const NoteStore &store, MessageBoxes &messag
 
 void NoteDrafts::editorOpened(int n)
 {
-    const NoteCollection &notes = m_store.collection();
+    const NoteCollection &notes = m_parts.store.collection();
     const bool editing = n >= 1 && n <= notes.count();
     if (editing && notes.note(n).isProtected) {
         // Its text is shown unlocked in the editor; a draft would keep it readable by anyone.
         m_editorOpen = false;
-        m_file.remove();
+        m_parts.file.remove();
         return;
     }
     m_editorOpen = true;
@@ -48,7 +43,7 @@ void NoteDrafts::discard()
 {
     m_editorOpen = false;
     m_quiet.stop();
-    m_file.remove();
+    m_parts.file.remove();
 }
 
 void NoteDrafts::keepNow()
@@ -69,8 +64,8 @@ void NoteDrafts::writeDraft()
 {
     if (!m_editorOpen)
         return;
-    const Form1Controls &c = m_form.controls();
-    const WriteResult written = m_file.write({m_noteFile, c.Text2->text(), c.Text1->toPlainText()});
+    const Form1Controls &c = m_parts.form.controls();
+    const WriteResult written = m_parts.file.write({m_noteFile, c.Text2->text(), c.Text1->toPlainText()});
     // The editor still holds the text; a later keystroke tries again.
     if (!written.ok)
         qWarning("quillbox: the draft could not be kept: %s", qUtf8Printable(written.error));
@@ -78,7 +73,7 @@ void NoteDrafts::writeDraft()
 
 std::optional<NoteDraft> NoteDrafts::offerLeftDraft()
 {
-    const std::optional<NoteDraft> draft = m_file.read();
+    const std::optional<NoteDraft> draft = m_parts.file.read();
     if (!draft)
         return std::nullopt;
     const QString question =
@@ -87,12 +82,12 @@ std::optional<NoteDraft> NoteDrafts::offerLeftDraft()
                  "text you typed?")
             : tr("Quillbox ended while a note was being edited.\n\nDo you want to bring back the text "
                  "you typed?");
-    const MessageAnswer answer = m_messageBoxes.ask(
+    const MessageAnswer answer = m_parts.messageBoxes.ask(
         {tr("Quillbox"), question, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes});
-    if (m_ending.isEnding() || m_sessionEnding)
+    if (m_parts.ending.isEnding() || m_sessionEnding)
         return std::nullopt;
     if (answer == MessageAnswer::Yes)
         return draft;
-    m_file.remove();
+    m_parts.file.remove();
     return std::nullopt;
 }

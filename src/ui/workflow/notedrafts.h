@@ -23,9 +23,17 @@ class NoteDrafts final : public QObject
 public:
     static constexpr int QuietMs = 1000;
 
-    // ending: a program that ends while the question is open keeps the draft, whatever the box answered.
-    NoteDrafts(Form1 &form, const NoteStore &store, MessageBoxes &messageBoxes, const ProgramEnding &ending,
-               DraftFile file);
+    struct Parts
+    {
+        Form1 &form;
+        const NoteStore &store;
+        MessageBoxes &messageBoxes;
+        // A program that ends while the question is open keeps the draft, whatever the box answered.
+        const ProgramEnding &ending;
+        DraftFile file;
+    };
+
+    explicit NoteDrafts(Parts parts);
 
     // The editor opened on note n, 0 for a new note.
     void editorOpened(int n);
@@ -33,22 +41,19 @@ public:
     void discard();
     // Writes what was typed since the last draft now: the program is ending without its editor closed.
     void keepNow();
+    // Something was typed in the editor's subject or text.
+    void textTyped();
 
     // Asks once whether to bring back the draft an earlier run left. The draft when the answer is yes;
     // no removes it.
     std::optional<NoteDraft> offerLeftDraft();
 
-    const DraftFile &file() const { return m_file; }
+    const DraftFile &file() const { return m_parts.file; }
 
 private:
-    void textTyped();
     void writeDraft();
 
-    Form1 &m_form;
-    const NoteStore &m_store;
-    MessageBoxes &m_messageBoxes;
-    const ProgramEnding &m_ending;
-    DraftFile m_file;
+    Parts m_parts;
     QTimer m_quiet;
     bool m_editorOpen = false;
     bool m_sessionEnding = false;

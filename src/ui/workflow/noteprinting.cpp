@@ -27,14 +27,7 @@ QString printTitle()
 
 } // namespace
 
-NotePrinting::NotePrinting(Form1 &form, const NoteStore &store, const Settings &settings,
-                           NoteWorkflow &workflow, EventSounds &sounds, MessageBoxes &messageBoxes,
-                           Printing &printing, const Clock &clock)
-    : m_form(form), m_store(store), m_settings(settings), m_workflow(workflow), m_sounds(sounds),
-      m_messageBoxes(messageBoxes), m_printers(printing), m_clock(clock)
-{
-    connect(form.controls().bt_print, &PictureButton::clicked, this, &NotePrinting::Print);
-}
+NotePrinting::NotePrinting(Parts parts) : m_parts(std::move(parts)) {}
 
 NotePrinting::~NotePrinting() = default;
 
@@ -42,21 +35,21 @@ void NotePrinting::Print()
 {
     if (m_printing)
         return;
-    m_sounds.playSoundEvent(SoundEvent::PrintNote);
-    const int note = m_form.controls().List1->currentRow() + 1;
-    if (note < 1 || note > m_store.collection().count()) {
-        m_workflow.ShowNoteMessage(NoteMessage::SelectNote);
+    m_parts.sounds.playSoundEvent(SoundEvent::PrintNote);
+    const int note = m_parts.form.controls().List1->currentRow() + 1;
+    if (note < 1 || note > m_parts.store.collection().count()) {
+        m_parts.workflow.ShowNoteMessage(NoteMessage::SelectNote);
         return;
     }
-    m_workflow.ClearNoteMessages();
-    if (m_store.collection().note(note).isProtected && !m_store.NoteUnlocked()) {
-        m_messageBoxes.ask({printTitle(),
-                            tr("Access denied.  This note is password protected.  Please unlock it "
-                               "first before printing."),
-                            MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
+    m_parts.workflow.ClearNoteMessages();
+    if (m_parts.store.collection().note(note).isProtected && !m_parts.store.NoteUnlocked()) {
+        m_parts.messageBoxes.ask({printTitle(),
+                                  tr("Access denied.  This note is password protected.  Please unlock it "
+                                     "first before printing."),
+                                  MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
         return;
     }
-    const MessageAnswer answer = m_messageBoxes.ask(
+    const MessageAnswer answer = m_parts.messageBoxes.ask(
         {printTitle(),
          tr("Are you ready to print the selected note on your system's current default printer?"),
          MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Ok});
@@ -66,39 +59,39 @@ void NotePrinting::Print()
 
 bool NotePrinting::PrintNotePage()
 {
-    const Form1Controls &c = m_form.controls();
+    const Form1Controls &c = m_parts.form.controls();
     const int note = c.List1->currentRow() + 1;
-    if (note < 1 || note > m_store.collection().count())
+    if (note < 1 || note > m_parts.store.collection().count())
         return false;
     m_printing = true;
-    const NoteRecord &record = m_store.collection().note(note);
+    const NoteRecord &record = m_parts.store.collection().note(note);
     const QLocale locale = userTimeLocale();
-    const QDateTime now = m_clock.now();
+    const QDateTime now = m_parts.clock.now();
     const NotePrintout printout{
         record.subject, StampDisplayText(record.created, locale), StampDisplayText(record.modified, locale),
         longDateTimeText(now.date(), now.time(), locale),
         // The note's own text: the box may show long lines in pieces,
         // or the rest of a long note may still be coming in. Lines end
         // in a line feed, as the box gives them.
-        m_workflow.contentBox().content().value_or(c.Text1->toPlainText()).replace(u"\r\n"_s, u"\n"_s),
-        m_settings.font_name2, double(m_settings.font_size2)};
+        m_parts.workflow.contentBox().content().value_or(c.Text1->toPlainText()).replace(u"\r\n"_s, u"\n"_s),
+        m_parts.settings.font_name2, double(m_parts.settings.font_size2)};
 
-    m_form.setCursor(Qt::WaitCursor);
+    m_parts.form.setCursor(Qt::WaitCursor);
     QString openError;
     std::optional<QString> failure;
-    if (const std::unique_ptr<PrinterPage> page = m_printers.openDefaultPrinter(&openError))
+    if (const std::unique_ptr<PrinterPage> page = m_parts.printing.openDefaultPrinter(&openError))
         failure = ::PrintNotePage(*page, printout);
     else
         failure = openError;
-    m_form.unsetCursor();
+    m_parts.form.unsetCursor();
     m_printing = false;
 
     if (failure) {
-        m_messageBoxes.ask({tr("Quillbox: Error: fail to print"), *failure, MessageIcon::Exclamation,
-                            MessageButtons::Ok, MessageAnswer::Ok});
+        m_parts.messageBoxes.ask({tr("Quillbox: Error: fail to print"), *failure, MessageIcon::Exclamation,
+                                  MessageButtons::Ok, MessageAnswer::Ok});
         return false;
     }
-    m_messageBoxes.ask(
+    m_parts.messageBoxes.ask(
         {printTitle(), tr("Quillbox has finished sending the note to your system's current default printer."),
          MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
     return true;

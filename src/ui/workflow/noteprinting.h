@@ -19,9 +19,20 @@ class NotePrinting final : public QObject
     Q_DISABLE_COPY_MOVE(NotePrinting)
 
 public:
-    // The workflow shows the selection's message pictures and gives the note's text.
-    NotePrinting(Form1 &form, const NoteStore &store, const Settings &settings, NoteWorkflow &workflow,
-                 EventSounds &sounds, MessageBoxes &messageBoxes, Printing &printing, const Clock &clock);
+    struct Parts
+    {
+        Form1 &form;
+        const NoteStore &store;
+        const Settings &settings;
+        // Shows the selection's message pictures and gives the note's text.
+        NoteWorkflow &workflow;
+        EventSounds &sounds;
+        MessageBoxes &messageBoxes;
+        Printing &printing;
+        const Clock &clock;
+    };
+
+    explicit NotePrinting(Parts parts);
     ~NotePrinting() override;
 
     void Print();
@@ -29,13 +40,6 @@ public:
     bool PrintNotePage();
 
 private:
-    Form1 &m_form;
-    const NoteStore &m_store;
-    const Settings &m_settings;
-    NoteWorkflow &m_workflow;
-    EventSounds &m_sounds;
-    MessageBoxes &m_messageBoxes;
-    Printing &m_printers;
-    const Clock &m_clock;
+    Parts m_parts;
     bool m_printing = false;
 };

@@ -7,46 +7,37 @@
 #include "ui/forms/noteform.h"
 #include "ui/skin/picturebutton.h"
 #include "ui/sound/eventsounds.h"
-#include "ui/workflow/secondarycommands.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
 
-NoteProperties::NoteProperties(Form1 &mainWindow, const Skin &skin, const NoteStore &store,
-                               const NoteAreaState &noteArea, EventSounds &sounds,
-                               const SecondaryCommands &secondaryCommands)
-    : m_mainWindow(mainWindow), m_skin(skin), m_store(store), m_noteArea(noteArea), m_sounds(sounds)
-{
-    PictureButton *content = mainWindow.controls().bt_content;
-    connect(content, &PictureButton::clicked, this, &NoteProperties::ShowNoteProperties);
-    connect(content, &PictureButton::secondaryClicked, this,
-            [&secondaryCommands] { secondaryCommands.run(SecondaryCommand::NoteContent); });
-}
+NoteProperties::NoteProperties(Parts parts) : m_parts(std::move(parts)) {}
 
 NoteProperties::~NoteProperties() = default;
 
 void NoteProperties::ShowNoteProperties()
 {
-    const int note = m_mainWindow.controls().List1->currentRow() + 1;
-    const NoteCollection &notes = m_store.collection();
-    if (m_dialog || note < 1 || note > notes.count() || m_noteArea.pendingAction() != PendingAction::None)
+    const int note = m_parts.mainWindow.controls().List1->currentRow() + 1;
+    const NoteCollection &notes = m_parts.store.collection();
+    if (m_dialog || note < 1 || note > notes.count() ||
+        m_parts.noteArea.pendingAction() != PendingAction::None)
         return;
     QCoreApplication::processEvents();
     // The pending events may have changed the list.
-    if (m_dialog || note > notes.count() || m_mainWindow.controls().List1->currentRow() + 1 != note)
+    if (m_dialog || note > notes.count() || m_parts.mainWindow.controls().List1->currentRow() + 1 != note)
         return;
 
     const NoteRecord &record = notes.note(note);
     const QLocale locale = userTimeLocale();
-    NoteForm dialog(m_skin, m_mainWindow.frameOptions(), &m_mainWindow);
+    NoteForm dialog(m_parts.skin, m_parts.mainWindow.frameOptions(), &m_parts.mainWindow);
     m_dialog = &dialog;
-    m_mainWindow.setEnabled(false);
+    m_parts.mainWindow.setEnabled(false);
     dialog.showFacts({notes.count(), record.subject,
                       StampDisplayText(record.created, locale).value_or(QString()),
                       StampDisplayText(record.modified, locale).value_or(QString()),
-                      m_store.noteFilePath(note), record.isProtected});
+                      m_parts.store.noteFilePath(note), record.isProtected});
     connect(&dialog, &DialogFrame::okRequested, this, &NoteProperties::ok);
-    m_mainWindow.openDialog(dialog);
+    m_parts.mainWindow.openDialog(dialog);
     dialog.exec();
     m_dialog = nullptr;
 }
@@ -55,6 +46,6 @@ void NoteProperties::ok()
 {
     if (!m_dialog)
         return;
-    m_sounds.playSoundEvent(SoundEvent::OkButton);
+    m_parts.sounds.playSoundEvent(SoundEvent::OkButton);
     m_dialog->accept();
 }

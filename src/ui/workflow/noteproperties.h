@@ -6,21 +6,28 @@ class EventSounds;
 class Form1;
 class NoteForm;
 class NoteStore;
-class SecondaryCommands;
 class Skin;
 class NoteAreaState;
 
 // The properties window of the selected note (bt_content, the list menu's "P&roperties", F4 and
 // Alt+Enter). It opens only while browsing with a note selected, shows the note's facts, and
-// changes nothing. The right click on bt_content opens the data directory instead, in every mode.
+// changes nothing.
 class NoteProperties final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NoteProperties)
 
 public:
-    NoteProperties(Form1 &mainWindow, const Skin &skin, const NoteStore &store, const NoteAreaState &noteArea,
-                   EventSounds &sounds, const SecondaryCommands &secondaryCommands);
+    struct Parts
+    {
+        Form1 &mainWindow;
+        const Skin &skin;
+        const NoteStore &store;
+        const NoteAreaState &noteArea;
+        EventSounds &sounds;
+    };
+
+    explicit NoteProperties(Parts parts);
     ~NoteProperties() override;
 
     // Returns once the window has closed.
@@ -30,10 +37,6 @@ public:
 private:
     void ok();
 
-    Form1 &m_mainWindow;
-    const Skin &m_skin;
-    const NoteStore &m_store;
-    const NoteAreaState &m_noteArea;
-    EventSounds &m_sounds;
+    Parts m_parts;
     NoteForm *m_dialog = nullptr;
 };

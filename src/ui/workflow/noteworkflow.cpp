@@ -50,54 +50,23 @@ MessageBoxRequest disregardQuestion(const QString &text)
 
 } // namespace
 
-NoteWorkflow::NoteWorkflow(Form1 &form, NoteAreaState &noteArea, NoteStore &store, Settings &settings,
-                           SettingsFileWriter &settingsWriter, EventSounds &sounds,
-                           MessageBoxes &messageBoxes, Motion &motion, NoteAreaTransitions &transitions,
-                           ListOrdering &ordering, NoteListRows &rows)
-    : m_form(form), m_noteArea(noteArea), m_store(store), m_settings(settings),
-      m_settingsWriter(settingsWriter), m_sounds(sounds), m_messageBoxes(messageBoxes), m_motion(motion),
-      m_transitions(transitions), m_ordering(ordering), m_rows(rows), m_contentBox(*form.controls().Text1)
+NoteWorkflow::NoteWorkflow(Parts parts)
+    : m_parts(std::move(parts)), m_contentBox(*m_parts.form.controls().Text1)
 {
     m_autoLockTimer.setSingleShot(true);
     m_autoLockTimer.setInterval(QApplication::doubleClickInterval());
     connect(&m_autoLockTimer, &QTimer::timeout, this, [this] { runAutoLock(m_autoLockNote); });
-    m_ordering.setSelectNote([this](ListOrdering::Selected selected) {
-        selectNote(selected == ListOrdering::Selected::NoteChosen);
-    });
-    wireControls();
+    watchControls();
 }
 
 int NoteWorkflow::selectedRow() const
 {
-    return m_form.controls().List1->currentRow();
+    return m_parts.form.controls().List1->currentRow();
 }
 
-void NoteWorkflow::wireControls()
+void NoteWorkflow::watchControls()
 {
-    const Form1Controls &c = m_form.controls();
-    connect(c.bt_add, &PictureButton::clicked, this, &NoteWorkflow::Add);
-    connect(c.bt_edit, &PictureButton::clicked, this, &NoteWorkflow::Edit);
-    connect(c.bt_del, &PictureButton::clicked, this, &NoteWorkflow::Delete);
-    connect(c.bt_lock, &PictureButton::clicked, this, &NoteWorkflow::lockButtonPressed);
-    connect(c.bt_ok, &PictureButton::clicked, this, &NoteWorkflow::Ok);
-    connect(c.bt_cancel, &PictureButton::clicked, this, &NoteWorkflow::Cancel);
-    connect(c.List1, &QListWidget::currentRowChanged, this, &NoteWorkflow::SelectNote);
-    // A screen reader selects a row without making it the current one: it is then made current, so
-    // that the row shows its note as a click does.
-    connect(c.List1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [list = c.List1] {
-        const QModelIndexList selected = list->selectionModel()->selectedRows();
-        if (selected.size() == 1 && selected.first().row() != list->currentRow())
-            list->setCurrentRow(selected.first().row());
-    });
-    connect(c.List1, &QListWidget::itemDoubleClicked, this, &NoteWorkflow::doubleClickList);
-    for (PictureButton *message : {c.msg_select, c.msg_max}) {
-        connect(message, &PictureButton::clicked, this, [c, message] {
-            message->hide();
-            c.Text1->show();
-        });
-    }
-    connect(c.Text1, &QPlainTextEdit::textChanged, this, [this] { state().markEdited(); });
-    connect(c.Text2, &QLineEdit::textChanged, this, [this] { state().markEdited(); });
+    const Form1Controls &c = m_parts.form.controls();
     c.Text1->setTabChangesFocus(false);
     c.Text1->installEventFilter(this);
     c.Text2->installEventFilter(this);
@@ -106,7 +75,7 @@ void NoteWorkflow::wireControls()
 
 bool NoteWorkflow::eventFilter(QObject *watched, QEvent *event)
 {
-    const Form1Controls &c = m_form.controls();
+    const Form1Controls &c = m_parts.form.controls();
     if (watched == c.Text1) {
         if (event->type() == QEvent::FocusIn)
             setTabStopsOff(true);
@@ -142,8 +111,8 @@ void NoteWorkflow::setTabStopsOff(bool off)
     if (off) {
         if (!m_savedFocusPolicies.isEmpty())
             return;
-        const QWidget *content = m_form.controls().Text1;
-        for (QWidget *control : m_form.findChildren<QWidget *>()) {
+        const QWidget *content = m_parts.form.controls().Text1;
+        for (QWidget *control : m_parts.form.findChildren<QWidget *>()) {
             const Qt::FocusPolicy policy = control->focusPolicy();
             if (control == content || !(policy & Qt::TabFocus))
                 continue;
@@ -166,7 +135,7 @@ void NoteWorkflow::SelectNote()
 
 void NoteWorkflow::selectNote(bool readShownNoteAgain)
 {
-    const Form1Controls &c = m_form.controls();
+    const Form1Controls &c = m_parts.form.controls();
     if (c.msg_select->isVisible() || c.msg_max->isVisible()) {
         c.msg_select->hide();
         c.msg_max->hide();
@@ -175,19 +144,20 @@ void NoteWorkflow::selectNote(bool readShownNoteAgain)
     m_autoLockTimer.stop();
     m_autoLockMissed = false;
     const int row = selectedRow();
-    if (row < 0 || row >= m_store.collection().count())
+    if (row < 0 || row >= m_parts.store.collection().count())
         return;
     const int n = row + 1;
-    const QString noteName = m_store.collection().note(n).fileBaseName;
+    const QString noteName = m_parts.store.collection().note(n).fileBaseName;
     // A note unlocked in place is always read again: selecting it locks it again.
-    if (readShownNoteAgain || m_store.NoteUnlocked() || !m_contentBox.showsNote(noteName)) {
-        m_store.setNoteUnlocked(false);
-        const QString text = m_store.ReadNoteText(n);
+    if (readShownNoteAgain || m_parts.store.NoteUnlocked() || !m_contentBox.showsNote(noteName)) {
+        m_parts.store.setNoteUnlocked(false);
+        const QString text = m_parts.store.ReadNoteText(n);
         if (selectedRow() + 1 != n)
             return;
         m_contentBox.showNote(text, noteName);
     }
-    if (m_settings.auto_lock && m_store.collection().note(n).isProtected && !m_autoLockSuppressed) {
+    if (m_parts.settings.auto_lock && m_parts.store.collection().note(n).isProtected &&
+        !m_autoLockSuppressed) {
         m_autoLockNote = n;
         if (m_autoLockHeld)
             m_autoLockMissed = true;
@@ -212,7 +182,8 @@ void NoteWorkflow::holdAutoLock(bool held)
 
 void NoteWorkflow::runAutoLock(int n)
 {
-    if (selectedRow() + 1 == n && m_settings.auto_lock && state().pendingAction() == PendingAction::None)
+    if (selectedRow() + 1 == n && m_parts.settings.auto_lock &&
+        state().pendingAction() == PendingAction::None)
         lockButtonPressed();
 }
 
@@ -227,10 +198,10 @@ void NoteWorkflow::doubleClickList()
 
 void NoteWorkflow::restoreDraft(const NoteDraft &draft)
 {
-    const NoteCollection &notes = m_store.collection();
+    const NoteCollection &notes = m_parts.store.collection();
     for (int n = 1; !draft.noteFile.isEmpty() && n <= notes.count(); ++n) {
         if (notes.note(n).fileBaseName == draft.noteFile) {
-            m_ordering.selectRow(n - 1);
+            m_parts.ordering.selectRow(n - 1);
             Edit();
             break;
         }
@@ -239,21 +210,21 @@ void NoteWorkflow::restoreDraft(const NoteDraft &draft)
         Add();
     if (state().pendingAction() != PendingAction::Adding && state().pendingAction() != PendingAction::Editing)
         return;
-    const Form1Controls &c = m_form.controls();
+    const Form1Controls &c = m_parts.form.controls();
     c.Text2->setText(draft.subject);
     c.Text1->setPlainText(draft.text);
 }
 
 void NoteWorkflow::ShowNoteMessage(NoteMessage message)
 {
-    const Form1Controls &c = m_form.controls();
+    const Form1Controls &c = m_parts.form.controls();
     const bool limit = message == NoteMessage::NotesLimit;
     PictureButton *wanted = limit ? c.msg_max : c.msg_select;
     PictureButton *other = limit ? c.msg_select : c.msg_max;
     c.Text1->hide();
     if (wanted->isVisible()) {
         wanted->hide();
-        m_motion.pause(BlinkMs);
+        m_parts.motion.pause(BlinkMs);
     }
     other->hide();
     wanted->show();
@@ -261,7 +232,7 @@ void NoteWorkflow::ShowNoteMessage(NoteMessage message)
 
 void NoteWorkflow::ClearNoteMessages()
 {
-    const Form1Controls &c = m_form.controls();
+    const Form1Controls &c = m_parts.form.controls();
     c.msg_select->hide();
     c.msg_max->hide();
     c.Text1->show();
@@ -270,17 +241,17 @@ void NoteWorkflow::ClearNoteMessages()
 void NoteWorkflow::Add()
 {
     state().startAction();
-    m_sounds.playSoundEvent(SoundEvent::AddNote);
-    if (decideAdd(m_store.collection()).outcome == NoteActionOutcome::ShowLimitMessage) {
+    m_parts.sounds.playSoundEvent(SoundEvent::AddNote);
+    if (decideAdd(m_parts.store.collection()).outcome == NoteActionOutcome::ShowLimitMessage) {
         ShowNoteMessage(NoteMessage::NotesLimit);
     } else {
-        const Form1Controls &c = m_form.controls();
+        const Form1Controls &c = m_parts.form.controls();
         ClearNoteMessages();
         state().startPendingAction(PendingAction::Adding);
         c.Text1->clear();
         c.Text2->clear();
         Q_EMIT editorOpened(0);
-        m_transitions.openEditorLayout();
+        m_parts.transitions.openEditorLayout();
     }
     state().endAction();
 }
@@ -288,28 +259,29 @@ void NoteWorkflow::Add()
 void NoteWorkflow::Edit()
 {
     state().startAction();
-    m_sounds.playSoundEvent(SoundEvent::EditNote);
+    m_parts.sounds.playSoundEvent(SoundEvent::EditNote);
     const int row = selectedRow();
-    const NoteActionDecision decision = decideEdit(m_store.collection(), row, m_store.NoteUnlocked());
+    const NoteActionDecision decision =
+        decideEdit(m_parts.store.collection(), row, m_parts.store.NoteUnlocked());
     if (decision.outcome == NoteActionOutcome::ShowSelectMessage) {
         ShowNoteMessage(NoteMessage::SelectNote);
     } else {
         ClearNoteMessages();
         const std::optional<QString> content = m_contentBox.content();
         if (decision.outcome == NoteActionOutcome::Refuse) {
-            m_messageBoxes.ask(decision.refusal);
+            m_parts.messageBoxes.ask(decision.refusal);
         } else if (!content) {
             tell(editTitle(), tr("This note is too large to edit here."));
         } else if (hasLineLongerThan(*content, NoteContentBox::LongestEditedLine)) {
             tell(editTitle(), tr("This note has a line too long to edit here."));
         } else {
-            const Form1Controls &c = m_form.controls();
+            const Form1Controls &c = m_parts.form.controls();
             state().startPendingAction(PendingAction::Editing);
             m_contentBox.showWholeForEditing();
             m_contentBackup = *content;
-            c.Text2->setText(m_store.collection().note(row + 1).listSubject());
+            c.Text2->setText(m_parts.store.collection().note(row + 1).listSubject());
             Q_EMIT editorOpened(row + 1);
-            m_transitions.openEditorLayout();
+            m_parts.transitions.openEditorLayout();
         }
     }
     state().endAction();
@@ -318,18 +290,18 @@ void NoteWorkflow::Edit()
 void NoteWorkflow::Delete()
 {
     state().startAction();
-    m_sounds.playSoundEvent(SoundEvent::DeleteNote);
-    const NoteActionDecision decision =
-        decideDelete(m_store.collection(), selectedRow(), m_store.NoteUnlocked(), m_settings.sort_mode);
+    m_parts.sounds.playSoundEvent(SoundEvent::DeleteNote);
+    const NoteActionDecision decision = decideDelete(
+        m_parts.store.collection(), selectedRow(), m_parts.store.NoteUnlocked(), m_parts.settings.sort_mode);
     if (decision.outcome == NoteActionOutcome::ShowSelectMessage) {
         ShowNoteMessage(NoteMessage::SelectNote);
     } else {
         ClearNoteMessages();
         if (decision.outcome == NoteActionOutcome::Refuse) {
-            const MessageAnswer answer = m_messageBoxes.ask(decision.refusal);
-            m_settings.sort_mode = sortModeAfterDeleteRefusal(m_settings.sort_mode, answer);
+            const MessageAnswer answer = m_parts.messageBoxes.ask(decision.refusal);
+            m_parts.settings.sort_mode = sortModeAfterDeleteRefusal(m_parts.settings.sort_mode, answer);
         } else {
-            m_transitions.openDeleteConfirm();
+            m_parts.transitions.openDeleteConfirm();
         }
     }
     state().endAction();
@@ -337,13 +309,14 @@ void NoteWorkflow::Delete()
 
 void NoteWorkflow::lockButtonPressed()
 {
-    m_sounds.playSoundEvent(SoundEvent::LockNote);
-    if (decideLock(m_store.collection(), selectedRow()).outcome == NoteActionOutcome::ShowSelectMessage) {
+    m_parts.sounds.playSoundEvent(SoundEvent::LockNote);
+    if (decideLock(m_parts.store.collection(), selectedRow()).outcome ==
+        NoteActionOutcome::ShowSelectMessage) {
         ShowNoteMessage(NoteMessage::SelectNote);
         return;
     }
     ClearNoteMessages();
-    callIfSet(m_hooks.openProtectionDialog);
+    callIfSet(m_parts.hooks.openProtectionDialog);
 }
 
 void NoteWorkflow::Ok()
@@ -351,10 +324,10 @@ void NoteWorkflow::Ok()
     const std::optional<OkAction> action = decideOk(state());
     if (!action)
         return;
-    if (state().panelMode() == PanelMode::Options && m_hooks.playOptionsOkSound)
-        m_hooks.playOptionsOkSound();
+    if (state().panelMode() == PanelMode::Options && m_parts.hooks.playOptionsOkSound)
+        m_parts.hooks.playOptionsOkSound();
     else
-        m_sounds.playSoundEvent(SoundEvent::OkButton);
+        m_parts.sounds.playSoundEvent(SoundEvent::OkButton);
     switch (*action) {
     case OkAction::SaveNewNote:
         saveNewNote();
@@ -366,13 +339,13 @@ void NoteWorkflow::Ok()
         deleteNote();
         break;
     case OkAction::ApplyOptions:
-        callIfSet(m_hooks.applyOptions);
+        callIfSet(m_parts.hooks.applyOptions);
         break;
     case OkAction::CloseHelpPanel:
-        callIfSet(m_hooks.closeHelpPanel);
+        callIfSet(m_parts.hooks.closeHelpPanel);
         break;
     case OkAction::CloseAboutPanel:
-        callIfSet(m_hooks.closeAboutPanel);
+        callIfSet(m_parts.hooks.closeAboutPanel);
         break;
     case OkAction::None:
         break;
@@ -384,7 +357,7 @@ void NoteWorkflow::Cancel()
     const std::optional<CancelAction> action = decideCancel(state());
     if (!action)
         return;
-    m_sounds.playSoundEvent(SoundEvent::CancelButton);
+    m_parts.sounds.playSoundEvent(SoundEvent::CancelButton);
     switch (*action) {
     case CancelAction::DiscardNewNote:
     case CancelAction::AskDisregardNewNote:
@@ -395,10 +368,10 @@ void NoteWorkflow::Cancel()
         DisregardEdit();
         break;
     case CancelAction::CloseDeleteConfirm:
-        m_transitions.closeDeleteConfirm();
+        m_parts.transitions.closeDeleteConfirm();
         break;
     case CancelAction::CloseOptionsPanel:
-        callIfSet(m_hooks.closeOptionsPanel);
+        callIfSet(m_parts.hooks.closeOptionsPanel);
         break;
     case CancelAction::None:
         break;
@@ -407,7 +380,7 @@ void NoteWorkflow::Cancel()
 
 void NoteWorkflow::lockBoxes(bool locked)
 {
-    const Form1Controls &c = m_form.controls();
+    const Form1Controls &c = m_parts.form.controls();
     c.Text1->setReadOnly(locked);
     c.Text2->setReadOnly(locked);
 }
@@ -416,29 +389,29 @@ void NoteWorkflow::lockBoxes(bool locked)
 void NoteWorkflow::closeEditor(const QString &text1)
 {
     state().endPendingAction();
-    m_motion.setInteractive(false);
+    m_parts.motion.setInteractive(false);
     lockBoxes(true);
-    m_transitions.closeEditorLayout();
+    m_parts.transitions.closeEditorLayout();
     if (selectedRow() >= 0)
         m_contentBox.showNote(text1);
-    m_motion.setInteractive(true);
+    m_parts.motion.setInteractive(true);
     Q_EMIT editorClosed();
 }
 
 bool NoteWorkflow::DisregardNewNote()
 {
-    if (state().editDirty() &&
-        m_messageBoxes.ask(disregardQuestion(tr("This new note has not been saved.\nAre you sure you want to "
-                                                "disregard this note?"))) != MessageAnswer::Yes)
+    if (state().editDirty() && m_parts.messageBoxes.ask(disregardQuestion(
+                                   tr("This new note has not been saved.\nAre you sure you want to "
+                                      "disregard this note?"))) != MessageAnswer::Yes)
         return false;
     const int row = selectedRow();
-    closeEditor(row >= 0 ? m_store.ReadNoteText(row + 1) : QString());
+    closeEditor(row >= 0 ? m_parts.store.ReadNoteText(row + 1) : QString());
     return true;
 }
 
 bool NoteWorkflow::DisregardEdit()
 {
-    if (state().editDirty() && m_messageBoxes.ask(disregardQuestion(
+    if (state().editDirty() && m_parts.messageBoxes.ask(disregardQuestion(
                                    tr("Changes you made to this note have not been saved.\nDo you "
                                       "still want to disregard the changes?"))) != MessageAnswer::Yes)
         return false;
@@ -450,12 +423,12 @@ bool NoteWorkflow::DisregardEdit()
 
 void NoteWorkflow::tell(const QString &title, const QString &text)
 {
-    m_messageBoxes.ask({title, text, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
+    m_parts.messageBoxes.ask({title, text, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
 }
 
 void NoteWorkflow::writeSettingsAfterStoreStep(const QString &title)
 {
-    const WriteResult written = m_settingsWriter.write();
+    const WriteResult written = m_parts.settingsWriter.write();
     if (!written.ok)
         tell(title, tr("The settings file could not be saved:\n%1").arg(written.error));
 }
@@ -465,17 +438,17 @@ void NoteWorkflow::reopenEditorAfterFailure(PendingAction action, const QString 
 {
     state().startPendingAction(action);
     lockBoxes(false);
-    m_motion.setInteractive(true);
+    m_parts.motion.setInteractive(true);
     tell(editTitle(), text);
 }
 
 void NoteWorkflow::saveNewNote()
 {
-    const Form1Controls &c = m_form.controls();
+    const Form1Controls &c = m_parts.form.controls();
     state().endPendingAction();
-    m_motion.setInteractive(false);
+    m_parts.motion.setInteractive(false);
     lockBoxes(true);
-    const WriteResult saved = m_store.SaveNewNote(c.Text2->text(), c.Text1->toPlainText());
+    const WriteResult saved = m_parts.store.SaveNewNote(c.Text2->text(), c.Text1->toPlainText());
     if (!saved.ok) {
         reopenEditorAfterFailure(PendingAction::Adding,
                                  tr("The note could not be saved:\n%1").arg(saved.error));
@@ -483,93 +456,93 @@ void NoteWorkflow::saveNewNote()
     }
     Q_EMIT editorClosed();
     writeSettingsAfterStoreStep(editTitle());
-    m_transitions.closeEditorLayout();
-    m_rows.insertNewest();
-    m_ordering.selectRow(0);
-    m_ordering.Sort(SortMode::keptOrder(m_settings.sort_mode));
-    m_motion.setInteractive(true);
+    m_parts.transitions.closeEditorLayout();
+    m_parts.rows.insertNewest();
+    m_parts.ordering.selectRow(0);
+    m_parts.ordering.Sort(SortMode::keptOrder(m_parts.settings.sort_mode));
+    m_parts.motion.setInteractive(true);
 }
 
 void NoteWorkflow::saveEditedNote()
 {
-    const Form1Controls &c = m_form.controls();
+    const Form1Controls &c = m_parts.form.controls();
     const int row = selectedRow();
-    if (row < 0 || row >= m_store.collection().count())
+    if (row < 0 || row >= m_parts.store.collection().count())
         return;
     state().endPendingAction();
-    m_motion.setInteractive(false);
+    m_parts.motion.setInteractive(false);
     lockBoxes(true);
     const QString content = c.Text1->toPlainText();
-    const WriteResult saved = m_store.SaveEditedNote(row + 1, c.Text2->text().trimmed(), content);
+    const WriteResult saved = m_parts.store.SaveEditedNote(row + 1, c.Text2->text().trimmed(), content);
     if (!saved.ok) {
         reopenEditorAfterFailure(PendingAction::Editing,
                                  tr("The note could not be saved:\n%1").arg(saved.error));
         return;
     }
-    const std::optional<ConflictCopy> conflict = m_store.takeConflictCopy();
+    const std::optional<ConflictCopy> conflict = m_parts.store.takeConflictCopy();
     if (conflict)
-        m_rows.fill();
+        m_parts.rows.fill();
     else
-        m_rows.rename(row);
+        m_parts.rows.rename(row);
     m_contentBackup = content;
     Q_EMIT editorClosed();
     writeSettingsAfterStoreStep(editTitle());
-    m_transitions.closeEditorLayout();
-    if (conflict && m_hooks.showConflictCopy)
-        m_hooks.showConflictCopy(*conflict);
+    m_parts.transitions.closeEditorLayout();
+    if (conflict && m_parts.hooks.showConflictCopy)
+        m_parts.hooks.showConflictCopy(*conflict);
     else if (selectedRow() >= 0)
         m_contentBox.showNote(m_contentBackup);
     m_contentBackup.clear();
-    m_settings.sort_mode = SortMode::withKeptOrder(m_settings.sort_mode, 0);
-    m_motion.setInteractive(true);
+    m_parts.settings.sort_mode = SortMode::withKeptOrder(m_parts.settings.sort_mode, 0);
+    m_parts.motion.setInteractive(true);
 }
 
 void NoteWorkflow::deleteNote()
 {
-    const Form1Controls &c = m_form.controls();
-    const LayoutMarks &marks = m_form.layoutMarks();
+    const Form1Controls &c = m_parts.form.controls();
+    const LayoutMarks &marks = m_parts.form.layoutMarks();
     const int row = selectedRow();
     state().endPendingAction();
-    m_motion.setInteractive(false);
-    m_store.setNoteUnlocked(false);
+    m_parts.motion.setInteractive(false);
+    m_parts.store.setNoteUnlocked(false);
     c.msg_del->hide();
-    m_transitions.dismissOkCancel();
-    QRect content = m_motion.geometryTwips(c.Text1);
+    m_parts.transitions.dismissOkCancel();
+    QRect content = m_parts.motion.geometryTwips(c.Text1);
     content.setHeight(marks.contentHeight);
-    m_motion.setGeometryTwips(c.Text1, content);
+    m_parts.motion.setGeometryTwips(c.Text1, content);
     c.Text1->setPlainText(retrievingText());
     QCoreApplication::processEvents();
 
-    DeleteResult deleted = row >= 0 ? m_store.DeleteNote(row + 1) : DeleteResult{true, {}, false};
+    DeleteResult deleted = row >= 0 ? m_parts.store.DeleteNote(row + 1) : DeleteResult{true, {}, false};
     if (deleted.changed) {
         // The user confirmed the version shown; the one there now is shown and confirmed again.
-        m_contentBox.showNote(m_store.ReadNoteText(row + 1));
-        if (m_messageBoxes.ask({deletingTitle(),
-                                tr("Another program changed this note since it was shown; it shows the new "
-                                   "version now.\nDo you still want to delete it?"),
-                                MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No}) !=
-            MessageAnswer::Yes) {
-            m_transitions.enableAfterDeleteConfirm();
-            m_motion.setInteractive(true);
+        m_contentBox.showNote(m_parts.store.ReadNoteText(row + 1));
+        if (m_parts.messageBoxes.ask(
+                {deletingTitle(),
+                 tr("Another program changed this note since it was shown; it shows the new "
+                    "version now.\nDo you still want to delete it?"),
+                 MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No}) != MessageAnswer::Yes) {
+            m_parts.transitions.enableAfterDeleteConfirm();
+            m_parts.motion.setInteractive(true);
             return;
         }
-        deleted = m_store.DeleteNote(row + 1, true);
+        deleted = m_parts.store.DeleteNote(row + 1, true);
     }
     if (!deleted.ok) {
-        m_contentBox.showNote(m_store.ReadNoteText(row + 1));
-        m_transitions.enableAfterDeleteConfirm();
-        m_motion.setInteractive(true);
+        m_contentBox.showNote(m_parts.store.ReadNoteText(row + 1));
+        m_parts.transitions.enableAfterDeleteConfirm();
+        m_parts.motion.setInteractive(true);
         tell(deletingTitle(), tr("The note could not be deleted:\n%1").arg(deleted.error));
         return;
     }
     if (row >= 0)
-        m_rows.remove(row);
+        m_parts.rows.remove(row);
     writeSettingsAfterStoreStep(deletingTitle());
-    const int next = rowAfterDelete(row, m_store.collection().count());
-    m_ordering.selectRow(next);
+    const int next = rowAfterDelete(row, m_parts.store.collection().count());
+    m_parts.ordering.selectRow(next);
     if (next < 0)
         c.Text1->clear();
-    m_motion.pause(BlinkMs);
-    m_transitions.enableAfterDeleteConfirm();
-    m_motion.setInteractive(true);
+    m_parts.motion.pause(BlinkMs);
+    m_parts.transitions.enableAfterDeleteConfirm();
+    m_parts.motion.setInteractive(true);
 }

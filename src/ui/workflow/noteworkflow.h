@@ -57,14 +57,30 @@ public:
         std::function<void(const ConflictCopy &)> showConflictCopy;
     };
 
-    NoteWorkflow(Form1 &form, NoteAreaState &noteArea, NoteStore &store, Settings &settings,
-                 SettingsFileWriter &settingsWriter, EventSounds &sounds, MessageBoxes &messageBoxes,
-                 Motion &motion, NoteAreaTransitions &transitions, ListOrdering &ordering,
-                 NoteListRows &rows);
+    struct Parts
+    {
+        Form1 &form;
+        NoteAreaState &noteArea;
+        NoteStore &store;
+        Settings &settings;
+        SettingsFileWriter &settingsWriter;
+        EventSounds &sounds;
+        MessageBoxes &messageBoxes;
+        Motion &motion;
+        NoteAreaTransitions &transitions;
+        ListOrdering &ordering;
+        NoteListRows &rows;
+        Hooks hooks;
+    };
 
-    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    explicit NoteWorkflow(Parts parts);
 
+    // The selection's display step of the list's current row (List1's currentRowChanged).
     void SelectNote();
+    // The same after the list ordering selected a row itself; readShownNoteAgain false: the note
+    // selected before, now on another row after a sort or a move, is not read again while the content
+    // box still shows it as it was read.
+    void showSelection(bool readShownNoteAgain) { selectNote(readShownNoteAgain); }
     void Add();
     void Edit();
     void Delete();
@@ -106,10 +122,8 @@ Q_SIGNALS:
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void wireControls();
+    void watchControls();
     void setTabStopsOff(bool off);
-    // readShownNoteAgain false: the note selected before, now on another row after a sort or a move,
-    // is not read again while the content box still shows it as it was read.
     void selectNote(bool readShownNoteAgain);
     void runAutoLock(int n);
     void closeEditor(const QString &text1);
@@ -121,21 +135,10 @@ private:
     void writeSettingsAfterStoreStep(const QString &title);
     void tell(const QString &title, const QString &text);
     int selectedRow() const;
-    NoteAreaState &state() const { return m_noteArea; }
+    NoteAreaState &state() const { return m_parts.noteArea; }
 
-    Form1 &m_form;
-    NoteAreaState &m_noteArea;
-    NoteStore &m_store;
-    Settings &m_settings;
-    SettingsFileWriter &m_settingsWriter;
-    EventSounds &m_sounds;
-    MessageBoxes &m_messageBoxes;
-    Motion &m_motion;
-    NoteAreaTransitions &m_transitions;
-    ListOrdering &m_ordering;
-    NoteListRows &m_rows;
+    Parts m_parts;
     NoteContentBox m_contentBox;
-    Hooks m_hooks;
     QString m_contentBackup;
     bool m_autoLockSuppressed = false;
     // The protection pop-up of a selection waits for a possible double click, which cancels it.

@@ -24,11 +24,7 @@ constexpr int RetryMs = 300;
 
 } // namespace
 
-OutsideChanges::OutsideChanges(Form1 &form, NoteAreaState &noteArea, NoteStore &store, Settings &settings,
-                               ListOrdering &ordering, NoteListRows &rows, NoteContentBox &contentBox,
-                               const QString &dataDirectory)
-    : m_form(form), m_noteArea(noteArea), m_store(store), m_settings(settings), m_ordering(ordering),
-      m_rows(rows), m_contentBox(contentBox), m_watch(dataDirectory)
+OutsideChanges::OutsideChanges(Parts parts) : m_parts(std::move(parts)), m_watch(m_parts.dataDirectory)
 {
     m_retry.setSingleShot(true);
     m_retry.setInterval(RetryMs);
@@ -37,7 +33,7 @@ OutsideChanges::OutsideChanges(Form1 &form, NoteAreaState &noteArea, NoteStore &
     m_noticeTimer.setSingleShot(true);
     connect(&m_noticeTimer, &QTimer::timeout, this, [this] { m_notice->hide(); });
 
-    m_notice = new QLabel(&m_form);
+    m_notice = new QLabel(&m_parts.form);
     m_notice->setObjectName(QStringLiteral("lbl_notice"));
     m_notice->setWordWrap(true);
     m_notice->setAutoFillBackground(true);
@@ -53,13 +49,13 @@ void OutsideChanges::startWatching()
 
 bool OutsideChanges::mustWait() const
 {
-    return m_noteArea.busy() || m_noteArea.pendingAction() == PendingAction::DeleteConfirm ||
+    return m_parts.noteArea.busy() || m_parts.noteArea.pendingAction() == PendingAction::DeleteConfirm ||
            QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
 }
 
 int OutsideChanges::rowOf(const QString &fileBaseName) const
 {
-    const QList<NoteRecord> &records = m_store.collection().records();
+    const QList<NoteRecord> &records = m_parts.store.collection().records();
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (records[i].fileBaseName == fileBaseName)
             return int(i);
@@ -73,44 +69,44 @@ void OutsideChanges::apply()
         m_retry.start();
         return;
     }
-    const int row = m_form.controls().List1->currentRow();
-    const QString selectedName = row >= 0 && row < m_store.collection().count()
-                                     ? m_store.collection().note(row + 1).fileBaseName
+    const int row = m_parts.form.controls().List1->currentRow();
+    const QString selectedName = row >= 0 && row < m_parts.store.collection().count()
+                                     ? m_parts.store.collection().note(row + 1).fileBaseName
                                      : QString();
-    const bool editing = m_noteArea.pendingAction() == PendingAction::Editing;
-    const DirectoryChanges changes = m_store.syncWithDirectory(editing ? selectedName : QString());
+    const bool editing = m_parts.noteArea.pendingAction() == PendingAction::Editing;
+    const DirectoryChanges changes = m_parts.store.syncWithDirectory(editing ? selectedName : QString());
     if (changes.any())
         showChanges(changes, selectedName, row);
     // The note in the editor keeps its row though its file went; once the editor is closed without a
     // save, the row goes too.
     if (const int kept = editing ? rowOf(selectedName) : -1;
-        kept >= 0 && !fileStampOf(m_store.noteFilePath(kept + 1)).exists())
+        kept >= 0 && !fileStampOf(m_parts.store.noteFilePath(kept + 1)).exists())
         m_retry.start();
 }
 
 void OutsideChanges::showChanges(const DirectoryChanges &changes, const QString &selectedName,
                                  int selectedRow)
 {
-    QListWidget *list = m_form.controls().List1;
+    QListWidget *list = m_parts.form.controls().List1;
     // Arrived and changed notes take the places the kept sort order gives them.
-    if (const int order = SortMode::keptOrder(m_settings.sort_mode);
+    if (const int order = SortMode::keptOrder(m_parts.settings.sort_mode);
         order != 0 && (!changes.arrived.isEmpty() || !changes.changed.isEmpty()))
-        m_settings.sort_mode = m_store.sort(order, -1, m_settings.sort_mode).sortMode;
+        m_parts.settings.sort_mode = m_parts.store.sort(order, -1, m_parts.settings.sort_mode).sortMode;
     const int scrolled = list->verticalScrollBar()->value();
-    m_rows.fill();
+    m_parts.rows.fill();
     list->verticalScrollBar()->setValue(scrolled);
 
-    const bool editorOpen = m_noteArea.pendingAction() != PendingAction::None;
+    const bool editorOpen = m_parts.noteArea.pendingAction() != PendingAction::None;
     const int now = selectedName.isEmpty() ? -1 : rowOf(selectedName);
     if (!selectedName.isEmpty() && now < 0) {
-        const int next = rowAfterDelete(selectedRow, m_store.collection().count());
+        const int next = rowAfterDelete(selectedRow, m_parts.store.collection().count());
         if (editorOpen) {
             const QSignalBlocker blocker(list);
             list->setCurrentRow(next);
         } else {
-            m_ordering.selectRow(next);
+            m_parts.ordering.selectRow(next);
             if (next < 0)
-                m_form.controls().Text1->clear();
+                m_parts.form.controls().Text1->clear();
         }
     } else {
         const QSignalBlocker blocker(list);
@@ -118,8 +114,8 @@ void OutsideChanges::showChanges(const DirectoryChanges &changes, const QString 
     }
     // The note shown shows its new text; a protected one is locked again.
     if (now >= 0 && !editorOpen && changes.changed.contains(selectedName)) {
-        m_store.setNoteUnlocked(false);
-        m_contentBox.showNote(m_store.ReadNoteText(now + 1));
+        m_parts.store.setNoteUnlocked(false);
+        m_parts.contentBox.showNote(m_parts.store.ReadNoteText(now + 1));
     }
 
     QStringList parts;
@@ -139,15 +135,15 @@ void OutsideChanges::tellArrivedAtStart(int count)
 
 void OutsideChanges::showConflictCopy(const ConflictCopy &conflict)
 {
-    QListWidget *list = m_form.controls().List1;
-    m_rows.fill();
+    QListWidget *list = m_parts.form.controls().List1;
+    m_parts.rows.fill();
     {
         const QSignalBlocker blocker(list);
         list->setCurrentRow(conflict.n - 1);
     }
     list->scrollToItem(list->item(conflict.n - 1));
-    m_contentBox.showNote(m_store.ReadNoteText(conflict.n));
-    const QString subject = m_store.collection().note(conflict.n).listSubject();
+    m_parts.contentBox.showNote(m_parts.store.ReadNoteText(conflict.n));
+    const QString subject = m_parts.store.collection().note(conflict.n).listSubject();
     tell(conflict.otherVersionGone
              ? tr("Another program removed this note meanwhile; your text is saved as \"%1\".").arg(subject)
              : tr("Another program changed this note meanwhile; your text is saved as \"%1\", beside the "
@@ -158,7 +154,7 @@ void OutsideChanges::showConflictCopy(const ConflictCopy &conflict)
 // A line over the foot of the note list, as wide as the list, as tall as its words need.
 void OutsideChanges::tell(const QString &text)
 {
-    const QRect area = m_form.controls().List1->geometry();
+    const QRect area = m_parts.form.controls().List1->geometry();
     m_notice->setText(text);
     m_notice->setFixedWidth(area.width());
     m_notice->setFixedHeight(std::min(area.height(), m_notice->heightForWidth(area.width())));

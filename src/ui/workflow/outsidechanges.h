@@ -31,9 +31,20 @@ class OutsideChanges final : public QObject
 public:
     static constexpr int NoticeMs = 6000;
 
-    OutsideChanges(Form1 &form, NoteAreaState &noteArea, NoteStore &store, Settings &settings,
-                   ListOrdering &ordering, NoteListRows &rows, NoteContentBox &contentBox,
-                   const QString &dataDirectory);
+    struct Parts
+    {
+        Form1 &form;
+        NoteAreaState &noteArea;
+        NoteStore &store;
+        Settings &settings;
+        ListOrdering &ordering;
+        NoteListRows &rows;
+        // The note area's content box, which shows the selected note's new text.
+        NoteContentBox &contentBox;
+        const QString &dataDirectory;
+    };
+
+    explicit OutsideChanges(Parts parts);
 
     void startWatching();
     // Reads the directory now and shows what changed.
@@ -49,13 +60,7 @@ private:
     void tell(const QString &text);
     int rowOf(const QString &fileBaseName) const;
 
-    Form1 &m_form;
-    NoteAreaState &m_noteArea;
-    NoteStore &m_store;
-    Settings &m_settings;
-    ListOrdering &m_ordering;
-    NoteListRows &m_rows;
-    NoteContentBox &m_contentBox;
+    Parts m_parts;
     NoteFolderWatch m_watch;
     QTimer m_retry;
     QTimer m_noticeTimer;

@@ -23,24 +23,18 @@ MessageBoxRequest lockMessage(const QString &text)
 
 } // namespace
 
-ProtectionDialog::ProtectionDialog(Form1 &mainWindow, const Skin &skin, NoteStore &store,
-                                   NoteContentBox &contentBox, Settings &settings,
-                                   SettingsFileWriter &settingsWriter, EventSounds &sounds,
-                                   MessageBoxes &messageBoxes)
-    : m_mainWindow(mainWindow), m_skin(skin), m_store(store), m_contentBox(contentBox), m_settings(settings),
-      m_settingsWriter(settingsWriter), m_sounds(sounds), m_messageBoxes(messageBoxes)
-{
-}
+ProtectionDialog::ProtectionDialog(Parts parts) : m_parts(std::move(parts)) {}
 
 ProtectionDialog::~ProtectionDialog() = default;
 
 void ProtectionDialog::openProtectionDialog()
 {
-    const int note = m_mainWindow.controls().List1->currentRow() + 1;
-    if (note < 1 || note > m_store.collection().count())
+    const int note = m_parts.mainWindow.controls().List1->currentRow() + 1;
+    if (note < 1 || note > m_parts.store.collection().count())
         return;
     m_note = note;
-    run(protectionForm(false, m_store.collection().note(note).isProtected, m_store.NoteUnlocked()));
+    run(protectionForm(false, m_parts.store.collection().note(note).isProtected,
+                       m_parts.store.NoteUnlocked()));
 }
 
 void ProtectionDialog::openSearch()
@@ -53,21 +47,21 @@ void ProtectionDialog::run(ProtectionForm form)
 {
     if (m_dialog)
         return;
-    LockForm dialog(m_skin, m_mainWindow.frameOptions(), &m_mainWindow);
+    LockForm dialog(m_parts.skin, m_parts.mainWindow.frameOptions(), &m_parts.mainWindow);
     m_dialog = &dialog;
     m_form = form;
     m_foundRow = -1;
-    m_mainWindow.setEnabled(false);
-    dialog.prepare(protectionFormLook(form, m_settings.auto_lock, m_lastSearchText));
+    m_parts.mainWindow.setEnabled(false);
+    dialog.prepare(protectionFormLook(form, m_parts.settings.auto_lock, m_lastSearchText));
     connect(&dialog, &DialogFrame::okRequested, this, &ProtectionDialog::ok);
     connect(&dialog, &DialogFrame::cancelRequested, this, &ProtectionDialog::cancel);
-    m_mainWindow.openDialog(dialog);
+    m_parts.mainWindow.openDialog(dialog);
     dialog.exec();
 
     m_dialog = nullptr;
     // Selecting the match runs the note workflow, which may open this dialog again for it.
     if (m_foundRow >= 0)
-        m_mainWindow.controls().List1->setCurrentRow(m_foundRow);
+        m_parts.mainWindow.controls().List1->setCurrentRow(m_foundRow);
 }
 
 void ProtectionDialog::ok()
@@ -75,7 +69,7 @@ void ProtectionDialog::ok()
     if (!m_dialog || m_dialog->isHandling())
         return;
     m_dialog->setHandling(true);
-    m_sounds.playSoundEvent(SoundEvent::OkButton);
+    m_parts.sounds.playSoundEvent(SoundEvent::OkButton);
     const StayOpen stay = okSteps();
     if (!stay) {
         close();
@@ -90,7 +84,7 @@ void ProtectionDialog::cancel()
     if (!m_dialog || m_dialog->isHandling())
         return;
     m_dialog->setHandling(true);
-    m_sounds.playSoundEvent(SoundEvent::CancelButton);
+    m_parts.sounds.playSoundEvent(SoundEvent::CancelButton);
     close();
 }
 
@@ -113,18 +107,18 @@ ProtectionDialog::StayOpen ProtectionDialog::okSteps()
 
 bool ProtectionDialog::checkPassword(const QString &password) const
 {
-    return m_store.CheckNotePassword(m_note, password);
+    return m_parts.store.CheckNotePassword(m_note, password);
 }
 
 ProtectionDialog::StayOpen ProtectionDialog::searchOk()
 {
     const SearchOutcome outcome =
-        searchSubjects(m_store.collection(), m_dialog->boxText(0), m_dialog->check2Checked(),
-                       m_dialog->check1Checked(), m_mainWindow.controls().List1->currentRow());
+        searchSubjects(m_parts.store.collection(), m_dialog->boxText(0), m_dialog->check2Checked(),
+                       m_dialog->check1Checked(), m_parts.mainWindow.controls().List1->currentRow());
     if (outcome.lastSearchText)
         m_lastSearchText = *outcome.lastSearchText;
     if (outcome.message) {
-        m_messageBoxes.ask(*outcome.message);
+        m_parts.messageBoxes.ask(*outcome.message);
         return 0;
     }
     m_foundRow = outcome.foundRow;
@@ -134,21 +128,21 @@ ProtectionDialog::StayOpen ProtectionDialog::searchOk()
 ProtectionDialog::StayOpen ProtectionDialog::carryOut(ProtectionDecision decision)
 {
     if (decision.step == ProtectionStep::AskRemoveProtection)
-        decision = decisionAfterRemoveQuestion(m_messageBoxes.ask(*decision.message));
+        decision = decisionAfterRemoveQuestion(m_parts.messageBoxes.ask(*decision.message));
     if (decision.step == ProtectionStep::StayOpen) {
         if (decision.message)
-            m_messageBoxes.ask(*decision.message);
+            m_parts.messageBoxes.ask(*decision.message);
         return decision.focusBox;
     }
     const WriteResult written = apply(decision.change, decision.password);
     if (!written.ok) {
-        m_messageBoxes.ask(lockMessage(
+        m_parts.messageBoxes.ask(lockMessage(
             tr("The note could not be saved, so its protection is unchanged:\n%1").arg(written.error)));
         return decision.focusBox;
     }
-    if (const std::optional<ConflictCopy> conflict = m_store.takeConflictCopy();
-        conflict && m_conflictCopyShown)
-        m_conflictCopyShown(*conflict);
+    if (const std::optional<ConflictCopy> conflict = m_parts.store.takeConflictCopy();
+        conflict && m_parts.conflictCopyShown)
+        m_parts.conflictCopyShown(*conflict);
     return std::nullopt;
 }
 
@@ -156,15 +150,15 @@ WriteResult ProtectionDialog::apply(ProtectionChange change, const QString &pass
 {
     switch (change) {
     case ProtectionChange::Lock:
-        return m_store.Lock(m_note, password, m_contentBox.content());
+        return m_parts.store.Lock(m_note, password, m_parts.contentBox.content());
     case ProtectionChange::ChangePassword:
-        return m_store.changePassword(m_note, password, m_contentBox.content());
+        return m_parts.store.changePassword(m_note, password, m_parts.contentBox.content());
     case ProtectionChange::RemoveProtection:
-        return showIfWritten(m_store.removeProtection(m_note));
+        return showIfWritten(m_parts.store.removeProtection(m_note));
     case ProtectionChange::UnlockPermanently:
-        return showIfWritten(m_store.unlockPermanently(m_note));
+        return showIfWritten(m_parts.store.unlockPermanently(m_note));
     case ProtectionChange::Unlock:
-        m_contentBox.showNote(m_store.Unlock(m_note, password));
+        m_parts.contentBox.showNote(m_parts.store.Unlock(m_note, password));
         return {true, {}};
     }
     return {false, {}};
@@ -173,7 +167,7 @@ WriteResult ProtectionDialog::apply(ProtectionChange change, const QString &pass
 WriteResult ProtectionDialog::showIfWritten(const ProtectionResult &result)
 {
     if (result.write.ok)
-        m_contentBox.showNote(result.text1);
+        m_parts.contentBox.showNote(result.text1);
     return result.write;
 }
 
@@ -182,10 +176,10 @@ void ProtectionDialog::close()
     LockForm &dialog = *m_dialog;
     dialog.setHandling(false);
     if (const std::optional<bool> autoLock =
-            autoLockAfterClose(m_form, dialog.check1Checked(), m_settings.auto_lock)) {
-        m_settings.auto_lock = *autoLock;
-        if (const WriteResult written = m_settingsWriter.write(); !written.ok) {
-            m_messageBoxes.ask(
+            autoLockAfterClose(m_form, dialog.check1Checked(), m_parts.settings.auto_lock)) {
+        m_parts.settings.auto_lock = *autoLock;
+        if (const WriteResult written = m_parts.settingsWriter.write(); !written.ok) {
+            m_parts.messageBoxes.ask(
                 lockMessage(tr("The settings file could not be saved:\n%1").arg(written.error)));
         }
     }

@@ -32,10 +32,23 @@ class ProtectionDialog final : public QObject
     Q_DISABLE_COPY_MOVE(ProtectionDialog)
 
 public:
-    // The note's text is shown and taken through the note area's content box.
-    ProtectionDialog(Form1 &mainWindow, const Skin &skin, NoteStore &store, NoteContentBox &contentBox,
-                     Settings &settings, SettingsFileWriter &settingsWriter, EventSounds &sounds,
-                     MessageBoxes &messageBoxes);
+    struct Parts
+    {
+        Form1 &mainWindow;
+        const Skin &skin;
+        NoteStore &store;
+        // The note's text is shown and taken through the note area's content box.
+        NoteContentBox &contentBox;
+        Settings &settings;
+        SettingsFileWriter &settingsWriter;
+        EventSounds &sounds;
+        MessageBoxes &messageBoxes;
+        // A change found the note's file changed by another program and kept its result as a note of
+        // its own.
+        std::function<void(const ConflictCopy &)> conflictCopyShown;
+    };
+
+    explicit ProtectionDialog(Parts parts);
     ~ProtectionDialog() override;
 
     // The Lock button's dialog for the selected note; returns once it has closed. Does nothing
@@ -47,13 +60,6 @@ public:
     // The last text searched for in this run, offered by the next search.
     const QString &LastSearchText() const { return m_lastSearchText; }
     bool isOpen() const { return m_dialog != nullptr; }
-
-    // A change found the note's file changed by another program and kept its result as a note of
-    // its own; wired by the program.
-    void setConflictCopyShown(std::function<void(const ConflictCopy &)> shown)
-    {
-        m_conflictCopyShown = std::move(shown);
-    }
 
 private:
     // The box to focus when OK keeps the dialog open; empty when it closes.
@@ -70,18 +76,10 @@ private:
     void close();
     bool checkPassword(const QString &password) const;
 
-    Form1 &m_mainWindow;
-    const Skin &m_skin;
-    NoteStore &m_store;
-    NoteContentBox &m_contentBox;
-    Settings &m_settings;
-    SettingsFileWriter &m_settingsWriter;
-    EventSounds &m_sounds;
-    MessageBoxes &m_messageBoxes;
+    Parts m_parts;
     QString m_lastSearchText;
     LockForm *m_dialog = nullptr;
     ProtectionForm m_form = ProtectionForm::Lock;
     int m_note = 0;
     int m_foundRow = -1;
-    std::function<void(const ConflictCopy &)> m_conflictCopyShown;
 };
