@@ -127,8 +127,13 @@ void BM_HideAnimationCpu(benchmark::State &state)
     SystemClock clock;
     QPixmap emblem(144, 144);
     emblem.fill(Qt::red);
-    AnimationPlayer player(stage.canvas,
-                           AnimationContext{{}, random, clock, emblem, emblem, emblem, AnimationPacing{}});
+    AnimationPlayer player(stage.canvas, AnimationContext{{},
+                                                          random,
+                                                          clock,
+                                                          emblem,
+                                                          [&emblem] { return emblem; },
+                                                          [&emblem] { return emblem; },
+                                                          AnimationPacing{}});
     waitSeconds(1);
 
     for (auto _ : state) {

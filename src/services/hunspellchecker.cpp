@@ -84,10 +84,8 @@ std::shared_ptr<HunspellChecker::Dictionary> loadDictionary(const QString &base,
 } // namespace
 
 HunspellChecker::HunspellChecker(const QString &dictionaryBase, const QString &personalWordsPath)
-    : m_personalWordsPath(personalWordsPath)
+    : m_dictionaryBase(dictionaryBase), m_personalWordsPath(personalWordsPath)
 {
-    QObject::connect(&m_loading, &QFutureWatcherBase::finished, &m_loading, [this] { takeLoaded(); });
-    m_loading.setFuture(QtConcurrent::run(loadDictionary, dictionaryBase, personalWordsPath));
 }
 
 // The worker holds nothing of this object: a dictionary still loading is dropped when it is done.
@@ -103,8 +101,18 @@ std::unique_ptr<HunspellChecker> HunspellChecker::forDesktop()
     return std::make_unique<HunspellChecker>(dictionary, personal);
 }
 
+void HunspellChecker::startLoading()
+{
+    if (m_loadStarted)
+        return;
+    m_loadStarted = true;
+    QObject::connect(&m_loading, &QFutureWatcherBase::finished, &m_loading, [this] { takeLoaded(); });
+    m_loading.setFuture(QtConcurrent::run(loadDictionary, m_dictionaryBase, m_personalWordsPath));
+}
+
 void HunspellChecker::waitForDictionary()
 {
+    startLoading();
     m_loading.waitForFinished();
     takeLoaded();
 }
@@ -129,10 +137,12 @@ bool HunspellChecker::hasDictionary() const
 
 void HunspellChecker::whenDictionaryLoaded(QObject *context, std::function<void()> loaded)
 {
-    if (m_loaded)
+    if (m_loaded) {
         loaded();
-    else
-        m_waiting.append({context, std::move(loaded)});
+        return;
+    }
+    m_waiting.append({context, std::move(loaded)});
+    startLoading();
 }
 
 bool HunspellChecker::isCorrect(const QString &word) const

@@ -10,8 +10,9 @@
 
 // Spelling through Hunspell with one dictionary, and the user's personal word list: a UTF-8 text
 // file of one word a line, read with the dictionary and added to. A dictionary takes about half a
-// second to load, so it loads on a worker thread and checking starts once it is there. A
-// dictionary that cannot be read, or that knows none of its own words, counts as none.
+// second and some megabytes to load, so nothing is loaded until it is first asked for; it then
+// loads on a worker thread and checking starts once it is there. A dictionary that cannot be read,
+// or that knows none of its own words, counts as none.
 class HunspellChecker final : public SpellChecker
 {
 public:
@@ -23,10 +24,8 @@ public:
     // data directory ($XDG_DATA_HOME).
     static std::unique_ptr<HunspellChecker> forDesktop();
 
-    // Waits until the dictionary is loaded or known to be missing.
-    void waitForDictionary();
-
     bool hasDictionary() const override;
+    void waitForDictionary() override;
     void whenDictionaryLoaded(QObject *context, std::function<void()> loaded) override;
     bool isCorrect(const QString &word) const override;
     QStringList suggestions(const QString &word) const override;
@@ -35,11 +34,14 @@ public:
     struct Dictionary;
 
 private:
+    void startLoading();
     void takeLoaded();
 
+    QString m_dictionaryBase;
     QString m_personalWordsPath;
     QFutureWatcher<std::shared_ptr<Dictionary>> m_loading;
     std::shared_ptr<Dictionary> m_dictionary;
+    bool m_loadStarted = false;
     bool m_loaded = false;
     QList<std::pair<QPointer<QObject>, std::function<void()>>> m_waiting;
 };

@@ -166,9 +166,9 @@ void TestAnimationPlayer::cleanup()
 void TestAnimationPlayer::makePlayer(AnimationPacing pacing)
 {
     m_player = std::make_unique<AnimationPlayer>(
-        *m_canvas,
-        AnimationContext{[this](const QString &keyword) { return m_keywords.value(keyword); }, m_random,
-                         m_clock, filled(Qt::red), filled(Qt::blue), filled(Qt::green), pacing});
+        *m_canvas, AnimationContext{[this](const QString &keyword) { return m_keywords.value(keyword); },
+                                    m_random, m_clock, filled(Qt::red), [] { return filled(Qt::blue); },
+                                    [] { return filled(Qt::green); }, pacing});
 }
 
 void TestAnimationPlayer::stopWhen(std::function<bool()> ready)
@@ -264,9 +264,9 @@ void TestAnimationPlayer::stillPictureStaysUntilCleared()
         m_keywords.insert(QStringLiteral("bitmap"), m_dir.filePath(keyword));
     if (!withFirstFallback) {
         m_player = std::make_unique<AnimationPlayer>(
-            *m_canvas,
-            AnimationContext{[this](const QString &name) { return m_keywords.value(name); }, m_random,
-                             m_clock, filled(Qt::red), QPixmap(), filled(Qt::green), AnimationPacing{}});
+            *m_canvas, AnimationContext{[this](const QString &name) { return m_keywords.value(name); },
+                                        m_random, m_clock, filled(Qt::red), [] { return QPixmap(); },
+                                        [] { return filled(Qt::green); }, AnimationPacing{}});
     }
     QVERIFY(m_player->run(AnimationPlayer::StillPicture));
     QVERIFY(!m_player->isRunning());

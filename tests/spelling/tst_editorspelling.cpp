@@ -108,6 +108,26 @@ private Q_SLOTS:
     }
     void cleanup() { m_run.reset(); }
 
+    // Loading the dictionary costs time and memory: a start asks nothing of it, nor does a note shown
+    // while checking is off; checking on over a note shown asks, once.
+    void dictionaryIsAskedForOnceTextIsChecked()
+    {
+        m_run.reset();
+        m_run = std::make_unique<RunningProgram>();
+        QVERIFY(m_run->loaded);
+        QCoreApplication::processEvents();
+        QCOMPARE(run().fakes.spelling.asked, 0);
+        run().program->spelling().setChecking(false);
+        run().addNotes({u"One"_s, u"Two"_s});
+        run().select(1);
+        QVERIFY(!content()->toPlainText().isEmpty());
+        QCOMPARE(run().fakes.spelling.asked, 0);
+        run().program->spelling().setChecking(true);
+        QCOMPARE(run().fakes.spelling.asked, 1);
+        run().select(2);
+        QCOMPARE(run().fakes.spelling.asked, 1);
+    }
+
     void contentUnderlinesTheMisspeltWords()
     {
         content()->setPlainText(u"hello world"_s);

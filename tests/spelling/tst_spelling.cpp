@@ -110,6 +110,7 @@ private Q_SLOTS:
     void memoryAsksOncePerWord()
     {
         FakeSpellChecker checker;
+        checker.waitForDictionary();
         checker.misspelt.insert(u"helo"_s, {u"hello"_s});
         SpellingMemory memory(checker);
         QVERIFY(!memory.isCorrect(u"helo"_s));

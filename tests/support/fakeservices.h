@@ -272,20 +272,26 @@ private:
 };
 
 // A dictionary that knows every word but the ones listed as misspelt, and offers their
-// suggestions. Counts the words it was asked about.
+// suggestions. It is there from the moment it is first asked for, and counts the askings and the
+// words it was asked about.
 class FakeSpellChecker final : public SpellChecker
 {
 public:
-    bool hasDictionary() const override { return dictionary; }
-    void whenDictionaryLoaded(QObject *, std::function<void()> loaded) override { loaded(); }
+    bool hasDictionary() const override { return dictionary && asked > 0; }
+    void whenDictionaryLoaded(QObject *, std::function<void()> loaded) override
+    {
+        ++asked;
+        loaded();
+    }
+    void waitForDictionary() override { ++asked; }
     bool isCorrect(const QString &word) const override
     {
         ++checks;
-        return !dictionary || !misspelt.contains(word);
+        return !hasDictionary() || !misspelt.contains(word);
     }
     QStringList suggestions(const QString &word) const override
     {
-        return dictionary ? misspelt.value(word) : QStringList();
+        return hasDictionary() ? misspelt.value(word) : QStringList();
     }
     bool addToPersonalWords(const QString &word) override
     {
@@ -298,6 +304,7 @@ public:
     QHash<QString, QStringList> misspelt; // word -> suggestions
     QStringList added;
     mutable int checks = 0;
+    int asked = 0;
 };
 
 // Owns one fake of every seam and hands them out as Services.

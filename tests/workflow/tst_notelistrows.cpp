@@ -1,6 +1,7 @@
 #include "storefixture.h"
 #include "ui/workflow/notelistrows.h"
 
+#include <QHash>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +18,16 @@ QStringList rowsOf(const QListWidget &list)
     return rows;
 }
 
+// A store of notes and a list whose rows follow it, with a watch on the list's selection signal.
+struct RowsFixture
+{
+    StoreFixture notes;
+    NoteStore &store = *notes.store;
+    QListWidget list;
+    NoteListRows rows{list, store};
+    QSignalSpy selectionMoves{&list, &QListWidget::currentRowChanged};
+};
+
 } // namespace
 
 class TestNoteListRows final : public QObject
@@ -29,11 +40,11 @@ private Q_SLOTS:
     // tells the list's listeners that the selection moved.
     void rowsFollowEveryChangeOfTheNotes()
     {
-        StoreFixture fixture;
-        NoteStore &store = *fixture.store;
-        QListWidget list;
-        NoteListRows rows(list, store);
-        QSignalSpy selectionMoves(&list, &QListWidget::currentRowChanged);
+        RowsFixture fixture;
+        NoteStore &store = fixture.store;
+        QListWidget &list = fixture.list;
+        NoteListRows &rows = fixture.rows;
+        QSignalSpy &selectionMoves = fixture.selectionMoves;
 
         QVERIFY(store.SaveNewNote(u"b"_s, u"x"_s).ok);
         QVERIFY(store.SaveNewNote(u"a"_s, u"x"_s).ok);
@@ -63,6 +74,33 @@ private Q_SLOTS:
         rows.fill();
         QCOMPARE(rowsOf(list), (QStringList{u"c"_s, u"b"_s}));
         QCOMPARE(selectionMoves.count(), 0);
+    }
+
+    // A sort moves each row with its note, the selected one too, and tells no listener of the list.
+    void sortMovesTheRowsWithTheirNotes()
+    {
+        RowsFixture sorted;
+        QListWidget &list = sorted.list;
+        for (const QString &subject : {u"d"_s, u"b"_s, u"e"_s, u"a"_s, u"c"_s})
+            QVERIFY(sorted.store.SaveNewNote(subject, u"x"_s).ok);
+        sorted.rows.fill();
+        QHash<QString, QListWidgetItem *> itemOf;
+        for (int row = 0; row < list.count(); ++row)
+            itemOf.insert(list.item(row)->text(), list.item(row));
+        list.setCurrentRow(1); // "a"
+        sorted.selectionMoves.clear();
+
+        for (const int order : {1, 2, 1}) {
+            QVERIFY(sorted.store.sort(order, list.currentRow(), 0).reordered);
+            sorted.rows.reorder();
+            const QStringList expected = order == 1 ? QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}
+                                                    : QStringList{u"e"_s, u"d"_s, u"c"_s, u"b"_s, u"a"_s};
+            QCOMPARE(rowsOf(list), expected);
+            for (int row = 0; row < list.count(); ++row)
+                QCOMPARE(list.item(row), itemOf.value(expected.at(row)));
+            QCOMPARE(list.currentItem(), itemOf.value(u"a"_s));
+        }
+        QCOMPARE(sorted.selectionMoves.count(), 0);
     }
 };
 

@@ -8,7 +8,8 @@
 class QObject;
 
 // The spelling of the desktop's language. Without a dictionary for it, or until the dictionary is
-// loaded, every word is taken as correct and nothing is offered.
+// loaded, every word is taken as correct and nothing is offered. The dictionary is loaded when it is
+// first asked for, by whenDictionaryLoaded() or waitForDictionary().
 class SpellChecker
 {
 public:
@@ -17,6 +18,8 @@ public:
     // Calls loaded on the UI thread once the dictionary is loaded or known to be missing (at once
     // when that is known already), unless context is gone by then.
     virtual void whenDictionaryLoaded(QObject *context, std::function<void()> loaded) = 0;
+    // Returns once the dictionary is loaded or known to be missing, having told those waiting.
+    virtual void waitForDictionary() = 0;
     virtual bool isCorrect(const QString &word) const = 0;
     // Words the user may have meant, the likeliest first.
     virtual QStringList suggestions(const QString &word) const = 0;

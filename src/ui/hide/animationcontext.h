@@ -23,8 +23,10 @@ struct AnimationContext
     std::function<QString(const QString &keyword)> readKeyword;
     RandomSource &random;
     Clock &clock;
-    QPixmap emblem;        // shrinks onto the targets of the target zoom
-    QPixmap stillPicture;  // the still picture when no keyword note names one
-    QPixmap stillPicture2; // used when the first is missing
+    QPixmap emblem; // shrinks onto the targets of the target zoom
+    // The still picture when no keyword note names one, and the one used when the first is missing;
+    // asked for only when a still picture is shown.
+    std::function<QPixmap()> stillPicture;
+    std::function<QPixmap()> stillPicture2;
     AnimationPacing pacing;
 };

@@ -21,8 +21,8 @@ AnimationContext animationContext(const HideMode::Parts &parts)
                             parts.random,
                             parts.clock,
                             skin.picture(SkinPicture::Emblem),
-                            skin.picture(SkinPicture::StillPicture),
-                            skin.picture(SkinPicture::StillPicture2),
+                            [&skin] { return skin.picture(SkinPicture::StillPicture); },
+                            [&skin] { return skin.picture(SkinPicture::StillPicture2); },
                             AnimationPacing{}};
 }
 

@@ -228,7 +228,8 @@ void showStillPicture(AnimationRun &run)
         picture.load(file);
     } else {
         const AnimationContext &context = run.context();
-        picture = (context.stillPicture.isNull() ? context.stillPicture2 : context.stillPicture).toImage();
+        const QPixmap first = context.stillPicture();
+        picture = (first.isNull() ? context.stillPicture2() : first).toImage();
     }
     run.surface().picture(picture, QRectF(0, 0, run.width(), run.height()));
 }

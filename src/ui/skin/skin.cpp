@@ -221,6 +221,14 @@ int glyphKey(int glyphCode)
     return SkinButtonCount * 3 + SkinPictureCount + glyphCode;
 }
 
+// The still pictures are shown only by an animation, if ever: they are drawn when first asked for,
+// not with the rest of the skin. One is always stretched over the whole animation area, so the
+// screen's ratio would only make it four times as slow to draw on a 2x screen, not sharper.
+bool isStillPicture(SkinPicture picture)
+{
+    return picture == SkinPicture::StillPicture || picture == SkinPicture::StillPicture2;
+}
+
 int ratioKey(qreal ratio)
 {
     return qRound(ratio * 100);
@@ -299,13 +307,9 @@ std::vector<SvgFileJob> skinJobs(qreal ratio)
         add(art.file, {Drawing::ButtonFaces, b, pixels(art.size), ratio});
     }
     for (int p = 0; p < SkinPictureCount; ++p) {
-        const auto picture = SkinPicture(p);
-        const Art &art = pictureArt(picture);
-        // A still picture is always stretched over the whole animation area, so the screen's
-        // ratio would only make it four times as slow to draw on a 2x screen, not sharper.
-        const bool stretched = picture == SkinPicture::StillPicture || picture == SkinPicture::StillPicture2;
-        add(art.file, {Drawing::Picture, p, stretched ? art.size : pixels(art.size), stretched ? 1.0 : ratio,
-                       art.element});
+        const Art &art = pictureArt(SkinPicture(p));
+        if (!isStillPicture(SkinPicture(p)))
+            add(art.file, {Drawing::Picture, p, pixels(art.size), ratio, art.element});
     }
     // Every glyph is a group of one drawing, with its own black cell; the blank has no picture.
     static const std::array<QByteArray, Skin::DateGlyphCount> glyphIds = [] {
@@ -448,7 +452,22 @@ QPixmap Skin::buttonFace(SkinButton button, ButtonFace face) const
 
 QPixmap Skin::picture(SkinPicture picture) const
 {
+    if (isStillPicture(picture))
+        return stillPicture(picture);
     return pictureSet(m_devicePixelRatio).value(pictureKey(picture));
+}
+
+QPixmap Skin::stillPicture(SkinPicture picture) const
+{
+    if (const auto drawn = m_stillPictures.constFind(int(picture)); drawn != m_stillPictures.cend())
+        return *drawn;
+    const Art &art = pictureArt(picture);
+    SvgFileJob job{QLatin1String(art.file), {}};
+    job.drawings.push_back({Drawing::Picture, int(picture), art.size, 1.0, art.element});
+    drawFile(job);
+    const QPixmap drawn = toPixmap(std::move(job.drawings.front().normal), 1.0);
+    m_stillPictures.insert(int(picture), drawn);
+    return drawn;
 }
 
 QPixmap Skin::dateGlyph(int glyphCode) const

@@ -60,7 +60,8 @@ enum class SkinPicture
     MessageDelete, // msg_del, 169 x 21
     Emblem,        // the 144 x 144 emblem of the picture animation
     StillPicture,  // the two fallback still pictures of the picture animation, 640 x 480,
-                   // drawn at that pixel size whatever the screen's ratio (they are always stretched)
+                   // drawn at that pixel size whatever the screen's ratio (they are always stretched),
+                   // and only when first asked for
     StillPicture2,
     BarCorner,  // corner1, corner2: the left ends of the note area's separator bars, 136 x 30
     BarRail,    // h_bar1, h_bar2: the bars' rail, 8 x 30, stretched along the bar
@@ -103,10 +104,12 @@ private:
     using PictureSet = QHash<int, QPixmap>;
     const PictureSet &pictureSet(qreal devicePixelRatio) const;
     PictureSet drawPictureSet(qreal devicePixelRatio) const;
+    QPixmap stillPicture(SkinPicture picture) const;
 
     qreal m_devicePixelRatio;
     std::unique_ptr<SkinCache> m_cache;
-    mutable QHash<int, PictureSet> m_sets;   // by the ratio in hundredths
-    mutable QHash<qint64, int> m_placeByKey; // a drawn pixmap's cache key to its place in the skin
+    mutable QHash<int, PictureSet> m_sets;       // by the ratio in hundredths
+    mutable QHash<qint64, int> m_placeByKey;     // a drawn pixmap's cache key to its place in the skin
+    mutable QHash<int, QPixmap> m_stillPictures; // by the picture, once drawn
     QIcon m_programIcon;
 };

@@ -31,13 +31,16 @@ QTextCharFormat misspeltFormat()
 
 EditorSpelling::EditorSpelling(QPlainTextEdit &content, QLineEdit &subject, SpellChecker &checker,
                                std::function<void(bool)> switched)
-    : m_content(content), m_subject(subject), m_memory(checker), m_switched(std::move(switched)),
+    : m_content(content), m_subject(subject), m_checker(checker), m_memory(checker),
+      m_switched(std::move(switched)),
       m_contentSpelling(std::make_unique<ContentSpelling>(content, m_memory, misspeltFormat())),
       m_subjectSpelling(std::make_unique<SubjectSpelling>(subject, m_memory, misspeltFormat()))
 {
     content.viewport()->installEventFilter(this);
+    content.installEventFilter(this);
     subject.installEventFilter(this);
-    checker.whenDictionaryLoaded(this, [this] { setChecking(m_wanted); });
+    connect(&content, &QPlainTextEdit::textChanged, this, &EditorSpelling::askIfTextShown);
+    connect(&subject, &QLineEdit::textChanged, this, &EditorSpelling::askIfTextShown);
 }
 
 EditorSpelling::~EditorSpelling() = default;
@@ -48,10 +51,27 @@ void EditorSpelling::setChecking(bool on)
     m_checking = on && m_memory.hasDictionary();
     m_contentSpelling->setChecking(m_checking);
     m_subjectSpelling->setChecking(m_checking);
+    askIfTextShown();
+}
+
+void EditorSpelling::askForDictionary()
+{
+    if (m_asked)
+        return;
+    m_asked = true;
+    m_checker.whenDictionaryLoaded(this, [this] { setChecking(m_wanted); });
+}
+
+void EditorSpelling::askIfTextShown()
+{
+    if (m_wanted && (!m_content.document()->isEmpty() || !m_subject.text().isEmpty()))
+        askForDictionary();
 }
 
 bool EditorSpelling::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn && (watched == &m_content || watched == &m_subject))
+        askForDictionary();
     if (event->type() == QEvent::ContextMenu) {
         const auto &menuEvent = *static_cast<QContextMenuEvent *>(event);
         if (watched == m_content.viewport()) {
@@ -101,6 +121,9 @@ void EditorSpelling::showSubjectMenu(const QContextMenuEvent &event)
 void EditorSpelling::runMenu(QMenu &menu, const QString &word, bool replaceable, const QPoint &globalPosition,
                              const std::function<void(const QString &)> &replace)
 {
+    // Rarely still loading by now: a box showed no text and had no focus before.
+    askForDictionary();
+    m_checker.waitForDictionary();
     if (!m_memory.hasDictionary()) {
         menu.exec(globalPosition);
         return;

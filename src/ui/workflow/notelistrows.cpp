@@ -18,6 +18,34 @@ QString rowText(const NoteRecord &record)
     return QCoreApplication::translate("NoteListRows", "%1 [conflict copy]").arg(record.listSubject());
 }
 
+// A row that knows its note by the note's file name, so that a sort can move it with its note, and
+// that orders by its place in the new order.
+class NoteRow final : public QListWidgetItem
+{
+public:
+    static constexpr int RowType = QListWidgetItem::UserType + 1;
+
+    explicit NoteRow(const NoteRecord &record)
+        : QListWidgetItem(rowText(record), nullptr, RowType), m_note(record.fileBaseName)
+    {
+    }
+
+    static NoteRow *of(QListWidgetItem *item)
+    {
+        return item && item->type() == RowType ? static_cast<NoteRow *>(item) : nullptr;
+    }
+    const QString &note() const { return m_note; }
+    void setPlace(int place) { m_place = place; }
+    bool operator<(const QListWidgetItem &other) const override
+    {
+        return m_place < static_cast<const NoteRow &>(other).m_place;
+    }
+
+private:
+    QString m_note;
+    int m_place = 0;
+};
+
 } // namespace
 
 NoteListRows::NoteListRows(QListWidget &list, const NoteStore &store) : m_list(list), m_store(store) {}
@@ -32,7 +60,7 @@ void NoteListRows::fill()
     const QSignalBlocker blocker(m_list);
     m_list.clear();
     for (const NoteRecord &record : m_store.collection().records())
-        m_list.addItem(rowText(record));
+        m_list.addItem(new NoteRow(record));
 }
 
 void NoteListRows::reorder()
@@ -43,18 +71,29 @@ void NoteListRows::reorder()
         fill();
         return;
     }
+    QHash<QString, int> places;
+    places.reserve(records.size());
+    for (int place = 0; place < records.size(); ++place)
+        places.insert(records.at(place).fileBaseName, place);
+    QList<bool> taken(records.size(), false);
     for (int row = 0; row < m_list.count(); ++row) {
-        QListWidgetItem *item = m_list.item(row);
-        const QString text = records.at(row).listSubject();
-        if (item->text() != text)
-            item->setText(text);
+        NoteRow *const item = NoteRow::of(m_list.item(row));
+        const int place = item ? places.value(item->note(), -1) : -1;
+        if (place < 0 || taken.at(place)) {
+            fill();
+            return;
+        }
+        taken[place] = true;
+        item->setPlace(place);
     }
+    // One change of the list's layout, which the selection follows, rather than a change per row.
+    m_list.sortItems();
 }
 
 void NoteListRows::insertNewest()
 {
     const QSignalBlocker blocker(m_list);
-    m_list.insertItem(0, textOf(0));
+    m_list.insertItem(0, new NoteRow(m_store.collection().note(1)));
 }
 
 void NoteListRows::rename(int row)

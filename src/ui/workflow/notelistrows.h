@@ -15,8 +15,8 @@ public:
 
     // Every row afresh from the collection.
     void fill();
-    // The rows in the collection's new order after a sort. The rows stay: each takes the text of
-    // the note now in its place where that differs, far cheaper than making every row again.
+    // The rows in the collection's new order after a sort. The rows stay and move with their notes,
+    // in one step, far cheaper than making every row again.
     void reorder();
     // The row of note 1, the note saved last, at the top.
     void insertNewest();
