@@ -139,6 +139,7 @@ private Q_SLOTS:
     void keysWhileBusy();
     void f1OpensAnExistingManual();
     void commandsRunOnceTheKeyHasReturned();
+    void keysTypedAheadActInTheirOrder();
     void moveKeysNeverReachTheList_data();
     void moveKeysNeverReachTheList();
 };
@@ -379,6 +380,29 @@ void TestMainKeyHandler::commandsRunOnceTheKeyHasReturned()
     QVERIFY(recorder.keys.isEmpty());
     QTRY_COMPARE(m_ran, QList<KeyAction>{KeyAction::SubjectSearch});
     QTRY_COMPARE(recorder.keys, (QList<int>{Qt::Key_F3, Qt::Key_Z}));
+}
+
+void TestMainKeyHandler::keysTypedAheadActInTheirOrder()
+{
+    // Alt+A, a subject, Return, a text and F9, all typed before the editor has opened: the typing
+    // waits for the editor's boxes, and F9 waits behind it, then keeps the note.
+    QWindow *window = program().form().windowHandle();
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    } typed[] = {{Qt::Key_A, Qt::AltModifier, u"a"_s}, {Qt::Key_Z, Qt::NoModifier, u"z"_s},
+                 {Qt::Key_Return, Qt::NoModifier, u"\r"_s}, {Qt::Key_Y, Qt::NoModifier, u"y"_s},
+                 {Qt::Key_F9, Qt::NoModifier, QString()}};
+    for (const auto &[key, modifiers, text] : typed) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QCoreApplication::sendEvent(window, &press);
+    }
+    QTRY_COMPARE(controls().List1->count(), 3);
+    QTRY_VERIFY(controls().List1->isVisible());
+    QCOMPARE(program().store().collection().note(1).subject, u"z"_s);
+    QCOMPARE(program().store().ReadNoteText(1), u"y"_s);
 }
 
 void TestMainKeyHandler::moveKeysNeverReachTheList_data()

@@ -179,16 +179,21 @@ bool MainKeyHandler::eventFilter(QObject *watched, QEvent *event)
         m_typeAheadTimer.start();
         return true;
     }
-    const bool manual = key->key() == Qt::Key_F1;
+    return handlePress(*key);
+}
+
+bool MainKeyHandler::handlePress(const QKeyEvent &key)
+{
+    const bool manual = key.key() == Qt::Key_F1;
     const KeyAction action =
-        manual ? KeyAction::None : mainWindowKeyAction(key->key(), key->modifiers(), keyState());
+        manual ? KeyAction::None : mainWindowKeyAction(key.key(), key.modifiers(), keyState());
     const QPointer<QWidget> receiver = QApplication::focusWidget();
     if (!manual && action == KeyAction::None) {
         m_parts.form.resetButtonFaces();
-        if (!isCommand(*key))
+        if (!isCommand(key))
             return false;
         if (receiver)
-            deliverKey(receiver, *key);
+            deliverKey(receiver, key);
         return true;
     }
     // A key with an action runs it once the key's event has returned: the action may wait with
@@ -198,7 +203,7 @@ bool MainKeyHandler::eventFilter(QObject *watched, QEvent *event)
     ++m_pendingCommands;
     QMetaObject::invokeMethod(
         this,
-        [this, pressed = std::shared_ptr<QKeyEvent>(key->clone()), receiver, action] {
+        [this, pressed = std::shared_ptr<QKeyEvent>(key.clone()), receiver, action] {
             --m_pendingCommands;
             keyDown(pressed->key(), pressed->modifiers());
             if (receiver && !isCommandAlone(*pressed, action))
@@ -216,6 +221,10 @@ bool MainKeyHandler::waitsForRunningAction(const QKeyEvent &key) const
     // with an action of their own keep their rules for a running action.
     if (!m_parts.noteArea.busy() && m_typedAhead.empty() && m_pendingCommands == 0)
         return false;
+    // Behind keys held back, every key waits its turn: F9 typed after the text is judged once the
+    // text is in, when OK is there to take it.
+    if (!m_typedAhead.empty())
+        return true;
     return !key.text().isEmpty() && !isCommand(key) &&
            mainWindowKeyAction(key.key(), key.modifiers(), keyState()) == KeyAction::None;
 }
@@ -225,12 +234,16 @@ void MainKeyHandler::deliverTypedAhead()
     if (m_parts.noteArea.busy() || m_pendingCommands > 0 || m_typedAhead.empty())
         return;
     m_typeAheadTimer.stop();
-    // One at a time to whichever control has the focus then: Return in the subject box moves the
-    // focus on to the content box for the keys after it.
-    std::vector<std::unique_ptr<QKeyEvent>> keys;
-    keys.swap(m_typedAhead);
-    for (const std::unique_ptr<QKeyEvent> &key : keys) {
-        if (QWidget *focused = QApplication::focusWidget(); focused && focused->window() == &m_parts.form)
+    // One at a time to whichever control has the focus then (Return in the subject box moves the
+    // focus on to the content box for the keys after it), each judged as it would have been when
+    // typed now: a key with an action runs it, and the keys after it wait for that.
+    while (!m_typedAhead.empty() && !m_parts.noteArea.busy() && m_pendingCommands == 0) {
+        const std::unique_ptr<QKeyEvent> key = std::move(m_typedAhead.front());
+        m_typedAhead.erase(m_typedAhead.begin());
+        QWidget *focused = QApplication::focusWidget();
+        if (focused && focused->window() == &m_parts.form && !handlePress(*key))
             QCoreApplication::sendEvent(focused, key.get());
     }
+    if (!m_typedAhead.empty())
+        m_typeAheadTimer.start();
 }

@@ -70,6 +70,9 @@ public:
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool waitsForRunningAction(const QKeyEvent &key) const;
+    // Runs the key's action, or hands a command key on; false when the key goes its usual way to
+    // the focused control.
+    bool handlePress(const QKeyEvent &key);
     void deliverTypedAhead();
     void installDefaultHooks();
     void openManual();
