@@ -128,6 +128,7 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
         .messageBoxes = m_services.messageBoxes,
         .hooks = keyActions(),
         .notesHidden = [this] { return m_hideMode->driver().notesHidden(); },
+        .manualPath = {},
     });
     m_minimizeAndTray = std::make_unique<MinimizeAndTray>(MinimizeAndTray::Parts{
         .form = *m_form,

@@ -1,5 +1,6 @@
 #include "core/fonts/fontrules.h"
 #include "modalanswer.h"
+#include "retype.h"
 #include "runningprogram.h"
 #include "ui/fonts/desktopfonts.h"
 #include "ui/fonts/fontdialog.h"
@@ -39,15 +40,6 @@ QStringList numberedFonts(int count)
 bool filled(const FontForm &dialog)
 {
     return dialog.sample()->isVisible();
-}
-
-void type(OpenListCombo *combo, const QString &text)
-{
-    combo->edit()->setFocus();
-    combo->edit()->selectAll();
-    QTest::keyClick(combo->edit(), Qt::Key_Delete);
-    QCoreApplication::processEvents();
-    QTest::keyClicks(combo->edit(), text);
 }
 
 QListWidgetItem *entry(const OpenListCombo *combo, const QString &text)
@@ -94,8 +86,8 @@ class TestFontDialog final : public QObject
     {
         return answerDialog(target, [&](FontForm &d) {
             QTRY_VERIFY(filled(d));
-            type(d.faceCombo(), face);
-            type(d.sizeCombo(), size);
+            retype(d.faceCombo()->edit(), face);
+            retype(d.sizeCombo()->edit(), size);
             QTest::mouseClick(d.okButton(), Qt::LeftButton);
             QCoreApplication::processEvents();
         });
@@ -260,8 +252,8 @@ void TestFontDialog::cancelLeavesThePendingFont()
     const PendingFonts before = m_pending;
     QVERIFY(answerDialog(FontTarget::NoteContent, [](FontForm &d) {
         QTRY_VERIFY(filled(d));
-        type(d.faceCombo(), u"DejaVu Sans Mono"_s);
-        type(d.sizeCombo(), u"20"_s);
+        retype(d.faceCombo()->edit(), u"DejaVu Sans Mono"_s);
+        retype(d.sizeCombo()->edit(), u"20"_s);
         QTest::keyClick(d.faceCombo()->edit(), Qt::Key_Escape);
         QCoreApplication::processEvents();
     }));
@@ -288,8 +280,8 @@ void TestFontDialog::clickedEntriesChangeTheSampleAndTypingDoesNot()
         QCOMPARE(d.sample()->font().family(), u"DejaVu Sans Mono"_s);
         QCOMPARE(d.sample()->font().pointSize(), 24);
 
-        type(d.faceCombo(), u"DejaVu Serif"_s);
-        type(d.sizeCombo(), u"11"_s);
+        retype(d.faceCombo()->edit(), u"DejaVu Serif"_s);
+        retype(d.sizeCombo()->edit(), u"11"_s);
         QCOMPARE(d.sample()->font().family(), u"DejaVu Sans Mono"_s);
         QCOMPARE(d.sample()->font().pointSize(), 24);
     }));
@@ -332,7 +324,7 @@ void TestFontDialog::faceListHoldsAtMost300()
     QVERIFY(answerDialog(FontTarget::NoteList, [&](FontForm &d) {
         QTRY_VERIFY(filled(d));
         listed = d.faceCombo()->count();
-        type(d.faceCombo(), fonts.last());
+        retype(d.faceCombo()->edit(), fonts.last());
         QTest::mouseClick(d.okButton(), Qt::LeftButton);
         QCoreApplication::processEvents();
     }));

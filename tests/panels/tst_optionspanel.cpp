@@ -2,8 +2,13 @@
 #include "core/settings/listprint.h"
 #include "core/sound/soundtable.h"
 #include "framestring.h"
+#include "modalanswer.h"
+#include "retype.h"
 #include "runningprogram.h"
 #include "ui/datestrip/datestrip.h"
+#include "ui/forms/fontform.h"
+#include "ui/forms/openlistcombo.h"
+#include "ui/forms/sndform.h"
 #include "ui/panels/sidepanels.h"
 #include "ui/settings/settingsfilewriter.h"
 #include "ui/skin/picturebutton.h"
@@ -12,6 +17,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -28,12 +35,6 @@ const QString OptionSound = u"/sounds/option.wav"_s;
 const QString FullScreenNotice =
     u"Change to Full Screen Mode will not take effect until you restart Quillbox program.\n\n"
     "Do you want this message to be displayed in the future?"_s;
-
-struct FontDialogCall
-{
-    FontTarget target;
-    PendingFont before;
-};
 
 } // namespace
 
@@ -66,6 +67,8 @@ private:
     QCheckBox *box(OptionBox which) const;
     void openPanel();
     void pressOk();
+    PendingFont chooseFont(FontTarget target, const QString &face, int size);
+    void chooseSound(SoundEvent event, const QString &file, QString *shownBefore = nullptr);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<RunningProgram> m_running;
@@ -112,6 +115,40 @@ QByteArray TestOptionsPanel::baseline()
 QCheckBox *TestOptionsPanel::box(OptionBox which) const
 {
     return m_running->form().findChild<QCheckBox *>(u"op_check_%1"_s.arg(int(which)));
+}
+
+// Clicks the panel's font button for the target and, in the font dialog it opens, chooses the face
+// and size once the lists are filled. Returns the font the dialog showed at first.
+PendingFont TestOptionsPanel::chooseFont(FontTarget target, const QString &face, int size)
+{
+    PendingFont shown;
+    auto *button = m_running->form().findChild<QPushButton *>(u"FontCommand_%1"_s.arg(int(target)));
+    answerModal<FontForm>([button] { QTest::mouseClick(button, Qt::LeftButton); },
+                          [&](FontForm &d) {
+                              QTRY_VERIFY(d.sample()->isVisible());
+                              shown = {d.faceCombo()->edit()->text(), d.sizeCombo()->edit()->text().toInt()};
+                              retype(d.faceCombo()->edit(), face);
+                              retype(d.sizeCombo()->edit(), QString::number(size));
+                              QTest::mouseClick(d.okButton(), Qt::LeftButton);
+                              QTRY_VERIFY2(!d.isVisible(), "the font dialog stays open after OK");
+                          });
+    return shown;
+}
+
+// Clicks "Change Sounds" and, in the sound dialog, gives the event the file and presses F9 (OK).
+void TestOptionsPanel::chooseSound(SoundEvent event, const QString &file, QString *shownBefore)
+{
+    auto *button = m_running->form().findChild<QPushButton *>(u"Command3"_s);
+    answerModal<SndForm>([button] { QTest::mouseClick(button, Qt::LeftButton); },
+                         [&](SndForm &d) {
+                             QListWidget *events = d.eventList();
+                             events->setCurrentRow(int(event));
+                             if (shownBefore)
+                                 *shownBefore = d.fileEdit()->text();
+                             retype(d.fileEdit(), file);
+                             QTest::keyClick(d.fileEdit(), Qt::Key_F9);
+                         });
+    QCoreApplication::processEvents();
 }
 
 void TestOptionsPanel::openPanel()
@@ -185,23 +222,6 @@ void TestOptionsPanel::okAppliesEveryChoiceAndTheyOutliveARestart()
     RunningProgram &running = start();
     QVERIFY(running.loaded);
     const Form1Controls &c = running.c();
-    QList<FontDialogCall> fontCalls;
-    int soundDialogs = 0;
-    OptionsPanel &panel = running.program->sidePanels().options();
-    panel.setHooks({[&](FontTarget target, PendingFonts &fonts) {
-                        fontCalls.append({target, fonts[std::size_t(target)]});
-                        fonts[std::size_t(target)] =
-                            target == FontTarget::NoteList      ? PendingFont{u"DejaVu Serif"_s, 14}
-                            : target == FontTarget::NoteContent ? PendingFont{u"DejaVu Sans Mono"_s, 11}
-                                                                : PendingFont{u"DejaVu Sans"_s, 12};
-                    },
-                    {},
-                    [&](SoundTable &sounds) {
-                        ++soundDialogs;
-                        QCOMPARE(sounds.file(SoundEvent::OkButton, SoundTable::Column::Working), OkSound);
-                        sounds.setFile(SoundEvent::HideNote, SoundTable::Column::Working,
-                                       u"/sounds/hide.wav"_s);
-                    }});
     const QFont listFontBefore = c.List1->font();
 
     openPanel();
@@ -211,20 +231,16 @@ void TestOptionsPanel::okAppliesEveryChoiceAndTheyOutliveARestart()
     QCoreApplication::processEvents();
     QTest::mouseClick(running.form().findChild<QRadioButton *>(u"op_date_3"_s), Qt::LeftButton);
     QCoreApplication::processEvents();
-    for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(running.form().findChild<QPushButton *>(u"FontCommand_%1"_s.arg(i)),
-                          Qt::LeftButton);
-    QTest::mouseClick(running.form().findChild<QPushButton *>(u"Command3"_s), Qt::LeftButton);
-    QCoreApplication::processEvents();
-
-    QCOMPARE(fontCalls.size(), 3);
-    QCOMPARE(fontCalls[0].target, FontTarget::NoteList);
-    QCOMPARE(fontCalls[0].before,
+    // Each font dialog starts from its target's font: the list's and the factory printing font.
+    QCOMPARE(chooseFont(FontTarget::NoteList, u"DejaVu Serif"_s, 14),
              (PendingFont{listFontBefore.family(), int(std::nearbyint(listFontBefore.pointSizeF()))}));
-    QCOMPARE(fontCalls[1].target, FontTarget::NoteContent);
-    QCOMPARE(fontCalls[2].target, FontTarget::Printing);
-    QCOMPARE(fontCalls[2].before, (PendingFont{u"MS Sans Serif"_s, 8}));
-    QCOMPARE(soundDialogs, 1);
+    chooseFont(FontTarget::NoteContent, u"DejaVu Sans Mono"_s, 11);
+    QCOMPARE(chooseFont(FontTarget::Printing, u"DejaVu Sans"_s, 12), (PendingFont{u"MS Sans Serif"_s, 8}));
+    // The sound dialog works on the panel's copy of the assignments.
+    QString okSoundShown;
+    chooseSound(SoundEvent::OkButton, OkSound, &okSoundShown);
+    QCOMPARE(okSoundShown, OkSound);
+    chooseSound(SoundEvent::HideNote, u"/sounds/hide.wav"_s);
 
     pressOk();
     // The OK sound is the panel's working one, played before anything is applied.
@@ -283,19 +299,6 @@ void TestOptionsPanel::cancelAbandonsEverything()
     RunningProgram &running = start();
     QVERIFY(running.loaded);
     const Form1Controls &c = running.c();
-    OptionsPanel &panel = running.program->sidePanels().options();
-    bool reset = false;
-    panel.setHooks({[](FontTarget target, PendingFonts &fonts) {
-                        fonts[std::size_t(target)] = {u"DejaVu Serif"_s, 30};
-                    },
-                    [&](PendingFonts &fonts) {
-                        reset = true;
-                        fonts.fill({u"MS Sans Serif"_s, 8});
-                    },
-                    [](SoundTable &sounds) {
-                        sounds.setFile(SoundEvent::OkButton, SoundTable::Column::Working,
-                                       u"/sounds/other.wav"_s);
-                    }});
     const QByteArray before = baseline();
     const Settings settingsBefore = running.program->settings();
     const QFont listFont = c.List1->font();
@@ -311,15 +314,13 @@ void TestOptionsPanel::cancelAbandonsEverything()
     QTest::mouseClick(box(OptionBox::Sound), Qt::LeftButton); // ticked again, so the sound dialog opens
     QTest::mouseClick(running.form().findChild<QRadioButton *>(u"op_date_6"_s), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QTest::mouseClick(running.form().findChild<QPushButton *>(u"FontCommand_0"_s), Qt::LeftButton);
-    QCoreApplication::processEvents();
+    chooseFont(FontTarget::NoteList, u"DejaVu Serif"_s, 30);
+    running.fakes.messageBoxes.answers = {MessageAnswer::Ok};
     QTest::mouseClick(running.form().findChild<QPushButton *>(u"op_fontdefault"_s), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QTest::mouseClick(running.form().findChild<QPushButton *>(u"FontCommand_1"_s), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QTest::mouseClick(running.form().findChild<QPushButton *>(u"Command3"_s), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QVERIFY(reset);
+    QCOMPARE(running.fakes.messageBoxes.requests.size(), 2); // the question and "complete"
+    chooseFont(FontTarget::NoteContent, u"DejaVu Serif"_s, 30);
+    chooseSound(SoundEvent::OkButton, u"/sounds/other.wav"_s);
     running.fakes.soundPlayer.played.clear();
 
     QTest::mouseClick(c.bt_cancel, Qt::LeftButton);
@@ -340,9 +341,9 @@ void TestOptionsPanel::cancelAbandonsEverything()
     QVERIFY(!box(OptionBox::HideAtStart)->isChecked());
     QVERIFY(box(OptionBox::Sound)->isChecked());
     QVERIFY(running.form().findChild<QRadioButton *>(u"op_date_0"_s)->isChecked());
-    QCOMPARE(panel.pendingFonts()[0],
-             (PendingFont{listFont.family(), int(std::nearbyint(listFont.pointSizeF()))}));
-    QCOMPARE(panel.pendingFonts()[2], (PendingFont{u"MS Sans Serif"_s, 8}));
+    const PendingFonts &pending = running.program->sidePanels().options().pendingFonts();
+    QCOMPARE(pending[0], (PendingFont{listFont.family(), int(std::nearbyint(listFont.pointSizeF()))}));
+    QCOMPARE(pending[2], (PendingFont{u"MS Sans Serif"_s, 8}));
     QCOMPARE(running.program->soundTable().file(SoundEvent::OkButton, SoundTable::Column::Working), OkSound);
     QTest::keyClick(running.form().windowHandle(), Qt::Key_Escape);
     QCoreApplication::processEvents();
@@ -404,8 +405,6 @@ void TestOptionsPanel::changeSoundsFollowsTheSoundEffectBox()
 {
     RunningProgram &running = start();
     QVERIFY(running.loaded);
-    int opened = 0;
-    running.program->sidePanels().options().setHooks({{}, {}, [&](SoundTable &) { ++opened; }});
     openPanel();
     auto *changeSounds = running.form().findChild<QPushButton *>(u"Command3"_s);
     QCOMPARE(changeSounds->text(), u"C&hange Sounds"_s);
@@ -415,13 +414,12 @@ void TestOptionsPanel::changeSoundsFollowsTheSoundEffectBox()
     QVERIFY(!changeSounds->isEnabled());
     QTest::mouseClick(changeSounds, Qt::LeftButton);
     QCoreApplication::processEvents();
-    QCOMPARE(opened, 0);
+    QVERIFY(!QApplication::activeModalWidget());
     QTest::keyClick(box(OptionBox::Sound), Qt::Key_Space);
     QCoreApplication::processEvents();
     QVERIFY(changeSounds->isEnabled());
-    QTest::mouseClick(changeSounds, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QCOMPARE(opened, 1);
+    answerModal<SndForm>([changeSounds] { QTest::mouseClick(changeSounds, Qt::LeftButton); },
+                         [](SndForm &) {});
 
     // Tab leads from the box to the button and then on to the box below it.
     running.form().activateWindow();
@@ -526,13 +524,7 @@ void TestOptionsPanel::okLeavesTheNoteListAboveTheBar()
 
     // A larger list font changes nothing of the list's place either.
     openPanel();
-    running.program->sidePanels().options().setHooks(
-        {.openFontDialog = [](FontTarget,
-                              PendingFonts &fonts) { fonts[std::size_t(FontTarget::NoteList)].size = 20; },
-         .resetFonts = {},
-         .openSoundDialog = {}});
-    QTest::mouseClick(running.form().findChild<QPushButton *>(u"FontCommand_0"_s), Qt::LeftButton);
-    QCoreApplication::processEvents();
+    chooseFont(FontTarget::NoteList, c.List1->font().family(), 20);
     pressOk();
     QCOMPARE(c.List1->font().pointSize(), 20);
     QCOMPARE(c.List1->geometry(), atStart);

@@ -5,6 +5,7 @@
 
 #include "modalanswer.h"
 #include "nullsinkserver.h"
+#include "retype.h"
 #include "runningprogram.h"
 #include "services/plugins/canberrasoundplayer.h"
 #include "ui/forms/sndform.h"
@@ -37,15 +38,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
-}
-
-void setText(QLineEdit *edit, const QString &text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QCoreApplication::processEvents();
-    QTest::keyClicks(edit, text);
 }
 
 void clickRow(QListWidget *list, int row, bool twice = false)
@@ -230,10 +222,10 @@ void TestSoundDialog::editsTheWorkingFileOfTheSelectedEvent()
         clickRow(d.eventList(), 8);
         QCOMPARE(d.fileEdit()->text(), u"/w/8.wav"_s);
         QCOMPARE(d.fileEdit()->cursorPosition(), 8);
-        setText(d.fileEdit(), u"  /new/edit.wav  "_s);
+        retype(d.fileEdit(), u"  /new/edit.wav  "_s);
         QCOMPARE(table().file(SoundEvent::EditNote, SoundTable::Column::Working), u"/new/edit.wav"_s);
         clickRow(d.eventList(), 9);
-        setText(d.fileEdit(), QString());
+        retype(d.fileEdit(), QString());
         QTest::mouseClick(d.okButton(), Qt::LeftButton);
         QCoreApplication::processEvents();
     }));
@@ -250,7 +242,7 @@ void TestSoundDialog::cancelRestoresTheSnapshot()
 {
     startEditingWithWorkingFiles();
     QVERIFY(answerSound([](SndForm &d) {
-        setText(d.fileEdit(), u"/kept/hide.wav"_s);
+        retype(d.fileEdit(), u"/kept/hide.wav"_s);
         QTest::keyClick(d.fileEdit(), Qt::Key_F9);
         QCoreApplication::processEvents();
     }));
@@ -262,7 +254,7 @@ void TestSoundDialog::cancelRestoresTheSnapshot()
         QTest::mouseClick(d.autoAssignButton(), Qt::LeftButton);
         QCoreApplication::processEvents();
         clickRow(d.eventList(), 16);
-        setText(d.fileEdit(), u"/gone/exit.wav"_s);
+        retype(d.fileEdit(), u"/gone/exit.wav"_s);
         QTest::keyClick(d.fileEdit(), Qt::Key_Escape);
         QCoreApplication::processEvents();
     }));
@@ -413,7 +405,7 @@ void TestSoundDialog::browserKeepsItsPlaceAndHandsBackItsFile()
         QVERIFY(answerBrowser(d, [&](SndForm2 &b) {
             QCOMPARE(b.folder(), path(u"music"_s));
             QCOMPARE(b.fileEdit()->text(), eventFile);
-            setText(b.fileEdit(), chosen);
+            retype(b.fileEdit(), chosen);
             QTest::keyClick(b.fileEdit(), ok ? Qt::Key_F9 : Qt::Key_F12);
             QCoreApplication::processEvents();
         }));

@@ -57,16 +57,36 @@ class TestMainKeyHandler final : public QObject
     Q_OBJECT
 
     std::unique_ptr<RunningProgram> m_fixture;
+    // A keyboard of the test's own over the running program's window, in place of the program's.
+    std::unique_ptr<MainKeyHandler> m_ownKeys;
     QList<KeyAction> m_ran;
     bool m_notesHidden = false;
 
     Program &program() { return *m_fixture->program; }
     const Form1Controls &controls() { return program().form().controls(); }
 
+    // The program's keyboard steps aside for one with the given actions (the rest as a handler
+    // starts: each button key clicks its button) and manual.
+    void useOwnKeys(std::map<KeyAction, MainKeyHandler::Hook> hooks, const QString &manualPath = {})
+    {
+        qApp->removeEventFilter(&program().keys());
+        m_ownKeys = std::make_unique<MainKeyHandler>(MainKeyHandler::Parts{
+            .form = program().form(),
+            .noteArea = program().noteArea(),
+            .launcher = m_fixture->fakes.commandLauncher,
+            .messageBoxes = m_fixture->fakes.messageBoxes,
+            .hooks = std::move(hooks),
+            .notesHidden = [this] { return m_notesHidden; },
+            .manualPath = manualPath,
+        });
+    }
+
     void recordEveryAction()
     {
+        std::map<KeyAction, MainKeyHandler::Hook> hooks;
         for (int action = int(KeyAction::None) + 1; action <= int(KeyAction::MoveToLast); ++action)
-            program().keys().setHook(KeyAction(action), [this, action] { m_ran.append(KeyAction(action)); });
+            hooks[KeyAction(action)] = [this, action] { m_ran.append(KeyAction(action)); };
+        useOwnKeys(std::move(hooks));
     }
 
     // A key, and then the command it started, which runs once the key's event has returned.
@@ -124,9 +144,12 @@ private Q_SLOTS:
         QVERIFY(m_fixture->loaded);
         m_fixture->addNotes({u"Second"_s, u"First"_s});
         m_fixture->c().List1->setCurrentRow(-1);
-        program().keys().setNotesHiddenCheck([this] { return m_notesHidden; });
     }
-    void cleanup() { m_fixture.reset(); }
+    void cleanup()
+    {
+        m_ownKeys.reset();
+        m_fixture.reset();
+    }
 
     void commonKeysPerState_data();
     void commonKeysPerState();
@@ -281,9 +304,9 @@ void TestMainKeyHandler::buttonKeysRunTheButtonsClick()
     QCOMPARE(lock.size(), 1);
     QCOMPARE(exit.size(), 1);
 
-    // A hook set for an action replaces the button's click.
+    // A hook given for an action replaces the button's click.
     int replaced = 0;
-    program().keys().setHook(KeyAction::Lock, [&replaced] { ++replaced; });
+    useOwnKeys({{KeyAction::Lock, [&replaced] { ++replaced; }}});
     press(Qt::Key_L, Qt::AltModifier);
     QCOMPARE(lock.size(), 1);
     QCOMPARE(replaced, 1);
@@ -348,7 +371,7 @@ void TestMainKeyHandler::f1OpensAnExistingManual()
     QCOMPARE(opened, QStringList{qEnvironmentVariable("QUILLBOX_SOURCE_DIR") + u"/doc/quillbox.html"_s});
 
     const QString manual = m_fixture->directory() + u"manual.html"_s;
-    program().keys().setManualPath(manual);
+    useOwnKeys({}, manual);
     press(Qt::Key_F1);
     QCOMPARE(opened.size(), 1);
     const QList<MessageBoxRequest> &told = m_fixture->fakes.messageBoxes.requests;
@@ -420,6 +443,7 @@ void TestMainKeyHandler::moveKeysNeverReachTheList()
     // again at the next press.
     QFETCH(int, key);
     QFETCH(int, startRow);
+    m_ownKeys.reset();
     m_fixture = std::make_unique<RunningProgram>();
     QVERIFY(m_fixture->loaded);
     m_fixture->addNotes({u"C"_s, u"B"_s, u"A"_s});

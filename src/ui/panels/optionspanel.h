@@ -54,9 +54,6 @@ public:
 
     OptionsPanel(Form1 &form, SidePanelMotion &panelMotion, Parts parts);
 
-    // Replaces the dialogs the panel's buttons open; tests stand in for them with it.
-    void setHooks(Hooks hooks) { m_parts.hooks = std::move(hooks); }
-
     void openOptionsPanel();
     // OK: the options take effect and are stored, then the panel closes.
     void applyOptions();

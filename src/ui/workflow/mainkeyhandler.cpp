@@ -61,8 +61,10 @@ ControlState stateOf(const QWidget *control)
 
 } // namespace
 
-MainKeyHandler::MainKeyHandler(Parts parts) : m_parts(std::move(parts)), m_manualPath(findManual())
+MainKeyHandler::MainKeyHandler(Parts parts) : m_parts(std::move(parts))
 {
+    if (m_parts.manualPath.isEmpty())
+        m_parts.manualPath = findManual();
     if (!m_parts.notesHidden)
         m_parts.notesHidden = [] { return false; };
     installDefaultHooks();
@@ -106,11 +108,6 @@ void MainKeyHandler::installDefaultHooks()
     m_parts.hooks.try_emplace(KeyAction::Repaint, [&form] { form.repaint(); });
 }
 
-void MainKeyHandler::setHook(KeyAction action, Hook hook)
-{
-    m_parts.hooks[action] = std::move(hook);
-}
-
 MainKeyState MainKeyHandler::keyState() const
 {
     const Form1Controls &c = m_parts.form.controls();
@@ -143,15 +140,15 @@ void MainKeyHandler::keyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void MainKeyHandler::openManual()
 {
-    if (QFileInfo::exists(m_manualPath)) {
-        m_parts.launcher.openPath(m_manualPath);
+    if (QFileInfo::exists(m_parts.manualPath)) {
+        m_parts.launcher.openPath(m_parts.manualPath);
         return;
     }
     m_parts.messageBoxes.ask(
         {tr("Quillbox: Help"),
          tr("The Quillbox manual is not installed. It belongs here:\n%1\n\nA manual named quillbox.html "
             "beside the program file is found as well.")
-             .arg(QDir::toNativeSeparators(m_manualPath)),
+             .arg(QDir::toNativeSeparators(m_parts.manualPath)),
          MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
 }
 

@@ -46,20 +46,14 @@ public:
         std::map<KeyAction, Hook> hooks;
         // Whether hide mode covers the notes; Esc then shows them again.
         std::function<bool()> notesHidden;
+        // The manual F1 opens; empty for the installed one. When the file does not exist, F1 says
+        // where it belongs instead.
+        QString manualPath;
     };
 
     explicit MainKeyHandler(Parts parts);
     ~MainKeyHandler() override;
 
-    // Replaces an action's hook; tests record the actions with it.
-    void setHook(KeyAction action, Hook hook);
-    // Replaces the hide-mode check; tests set the state they need with it.
-    void setNotesHiddenCheck(std::function<bool()> notesHidden)
-    {
-        m_parts.notesHidden = std::move(notesHidden);
-    }
-    // The manual F1 opens; when the file does not exist, F1 says where it belongs instead.
-    void setManualPath(const QString &path) { m_manualPath = path; }
     // Where the manual is installed: beside the program file, else in its share/doc directory. A
     // program run from its build tree, with neither, finds the source tree's manual.
     static QString installedManualPath();
@@ -85,7 +79,6 @@ private:
     };
 
     Parts m_parts;
-    QString m_manualPath;
     std::optional<KeyPress> m_lastPress;
     // Typing held back while an action runs, delivered in order once it has ended.
     std::vector<std::unique_ptr<QKeyEvent>> m_typedAhead;
