@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "core/datestrip/datetickpace.h"
 #include "core/seams/clock.h"
 #include "core/seams/messageboxes.h"
 #include "core/seams/randomsource.h"
@@ -46,8 +47,6 @@
 
 namespace {
 
-constexpr int DateTimerInterval = 490;
-
 bool fontFamilyExists(const QString &name)
 {
     const QString wanted = name.trimmed();
@@ -77,7 +76,6 @@ Program::Program(const QString &dataDirectory, Services services, const Skin &sk
 {
     buildDateStrip();
     buildNoteWorkflow();
-    m_dateTimer.setInterval(DateTimerInterval);
     connect(m_form.get(), &Form1::soundEventRequested, this,
             [this](SoundEvent event) { m_sounds.playSoundEvent(event); });
     connect(m_form.get(), &Form1::borderToggled, this, [this](bool on) { m_settings.border = on; });
@@ -254,6 +252,7 @@ void Program::wireWindowCommands()
     connect(c.bt_view, &PictureButton::clicked, hideMode, &HideMode::ViewNotes);
     connect(c.title1, &PictureButton::clicked, hideMode, &HideMode::RequestNewAnimation);
     connect(c.title1, &PictureButton::doubleClicked, &hideMode->titleScan(), &TitleScan::toggle);
+    connect(hideMode, &HideMode::notesHiddenChanged, this, &Program::reaimDateTimer);
     // Connected after the date strip's own update, so a waiting animation starts after the strip.
     connect(&m_dateTimer, &QTimer::timeout, hideMode, [hideMode] { hideMode->driver().onDateTimerTick(); });
 
@@ -307,7 +306,22 @@ void Program::buildDateStrip()
             [this] { m_form->highlightButton(SkinButton::Date, ButtonFace::Lit); });
     connect(m_dateStrip, &DateStrip::mouseReleased, this, [this] { m_form->setMainButtonHeld(false); });
     connect(dateButton, &PictureButton::clicked, m_dateStrip, &DateStrip::StepDateMode);
+    // Each tick first sets the next, so that a tick that waits in an animation still leaves one set.
+    connect(&m_dateTimer, &QTimer::timeout, this, &Program::aimDateTimer);
+    connect(m_dateStrip, &DateStrip::dateModeChanged, this, &Program::reaimDateTimer);
     connect(&m_dateTimer, &QTimer::timeout, m_dateStrip, &DateStrip::UpdateDateStrip);
+}
+
+void Program::aimDateTimer()
+{
+    m_dateTimer.start(
+        nextDateTick(m_settings.date_mode, m_hideMode->driver().notesHidden(), m_services.clock.now()));
+}
+
+void Program::reaimDateTimer()
+{
+    if (m_dateTimer.isActive())
+        aimDateTimer();
 }
 
 void Program::buildNoteWorkflow()
@@ -541,7 +555,7 @@ bool Program::load(StartForm &splash)
     showLoadReport(
         startupReport(m_store.collection(), loaded.problems, takeDirectoryExposureWarning(m_dataDirectory)));
     splash.stop();
-    m_dateTimer.start();
+    aimDateTimer();
     m_outsideChanges->startWatching();
     m_hideMode->startWithWindow(m_settings.hide_start);
     return true;

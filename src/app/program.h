@@ -92,6 +92,10 @@ private:
     void applyScreenFonts();
     void fillNoteList();
     void buildDateStrip();
+    // Starts the date timer for the tick the strip and hide mode want next.
+    void aimDateTimer();
+    // The same once the timer runs, when the mode or the notes' cover changed.
+    void reaimDateTimer();
     // What the keys do that belongs to other subsystems than the window.
     std::map<KeyAction, MainKeyHandler::Hook> keyActions();
     // What OK, Cancel and the Lock button of the note area reach in other subsystems.

@@ -1,5 +1,6 @@
 #include "core/datestrip/dateframe.h"
 #include "core/datestrip/datemodetexts.h"
+#include "core/datestrip/datetickpace.h"
 #include "core/datestrip/randomframe.h"
 #include "fakeservices.h"
 #include "framestring.h"
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void spokenText_data();
     void spokenText();
     void spokenTextLeavesBlanksOut();
+    void tickComesWhenTheStripCanChange_data();
+    void tickComesWhenTheStripCanChange();
 };
 
 namespace {
@@ -191,6 +194,33 @@ void TestDateFrame::spokenTextLeavesBlanksOut()
     frame[8] = GlyphDot;
     frame[9] = 7;
     QCOMPARE(dateFrameText(frame), u".7"_s);
+}
+
+void TestDateFrame::tickComesWhenTheStripCanChange_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<int>("milliseconds");
+    // The clock modes wait for the next minute, at most ten seconds at a time.
+    QTest::newRow("time, 2 s before the minute") << 4 << false << QTime(10, 59, 58) << 2020;
+    QTest::newRow("time, 300 ms before") << 4 << false << QTime(10, 59, 59, 700) << 320;
+    QTest::newRow("time, on the minute") << 4 << false << QTime(11, 0) << 10000;
+    QTest::newRow("date, 1 ms before midnight") << 0 << false << QTime(23, 59, 59, 999) << 21;
+    QTest::newRow("unknown mode reads as date") << 42 << false << QTime(8, 0, 55) << 5020;
+    // Random digits, the stardate and hidden notes keep the short tick.
+    QTest::newRow("random digits") << RandomDigitsMode << false << QTime(8, 0, 5) << 490;
+    QTest::newRow("stardate") << ApproximateStardateMode << false << QTime(8, 0, 5) << 490;
+    QTest::newRow("notes hidden") << 1 << true << QTime(8, 0, 5) << 490;
+}
+
+void TestDateFrame::tickComesWhenTheStripCanChange()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, hidden);
+    QFETCH(QTime, time);
+    QFETCH(int, milliseconds);
+    QCOMPARE(nextDateTick(mode, hidden, QDateTime(QDate(2024, 3, 15), time)).count(), milliseconds);
 }
 
 QTEST_GUILESS_MAIN(TestDateFrame)

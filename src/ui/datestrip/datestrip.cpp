@@ -83,6 +83,7 @@ void DateStrip::changeDateMode(int dateMode)
     m_dateMode = dateMode;
     m_forceDateRedraw = true;
     UpdateDateStrip();
+    Q_EMIT dateModeChanged();
 }
 
 void DateStrip::draw(const DateFrame &frame)

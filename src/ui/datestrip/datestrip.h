@@ -55,6 +55,8 @@ public:
 
 Q_SIGNALS:
     void soundEventRequested(SoundEvent event);
+    // The mode changed and is on show.
+    void dateModeChanged();
     // The strip's mouse events, passed on so that the main window treats them as the date button's:
     // the button lights and sinks while the pointer is on the strip. Positions are the strip's own.
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);

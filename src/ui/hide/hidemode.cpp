@@ -57,10 +57,11 @@ HideModeHooks HideMode::windowHooks()
     hooks.stashNoteArea = [&motion] { motion.stashNoteArea(); };
     hooks.restoreNoteArea = [&motion] { motion.restoreNoteArea(); };
     hooks.pause = [&motion](int ms) { motion.pause(ms); };
-    hooks.showViewButton = [&form](bool hidden) {
+    hooks.showViewButton = [this, &form](bool hidden) {
         const Form1Controls &c = form.controls();
         c.bt_hide->setVisible(!hidden);
         c.bt_view->setVisible(hidden);
+        Q_EMIT notesHiddenChanged(hidden);
     };
     hooks.openPanel = [this](PanelMode panel) {
         if (m_parts.openPanel)

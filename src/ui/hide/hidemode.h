@@ -65,6 +65,10 @@ public:
     HideCanvas &canvas() { return *m_canvas; }
     TitleScan &titleScan() { return m_scan; }
 
+Q_SIGNALS:
+    // The notes were covered (bt_view shows) or shown again.
+    void notesHiddenChanged(bool hidden);
+
 private:
     HideModeHooks windowHooks();
     void startHidden();
