@@ -1,4 +1,5 @@
 #include "storefixture.h"
+#include "ui/forms/notelist.h"
 #include "ui/workflow/notelistrows.h"
 
 #include <QHash>
@@ -101,6 +102,36 @@ private Q_SLOTS:
             QCOMPARE(list.currentItem(), itemOf.value(u"a"_s));
         }
         QCOMPARE(sorted.selectionMoves.count(), 0);
+    }
+
+    // The note list keeps its rows' sizes, and lays them out as a plain list would, through changes
+    // of text, font and style.
+    void keptRowSizesFollowTextFontAndStyle()
+    {
+        NoteList kept;
+        QListWidget plain;
+        const QStringList texts{u"short"_s, u"a subject long enough to be wider than the list itself"_s, u"short"_s,
+                                u"Ünïcödé ✓ 漢字"_s, QString()};
+        for (QListWidget *list : {static_cast<QListWidget *>(&kept), &plain}) {
+            list->resize(120, 200);
+            list->addItems(texts);
+        }
+        const auto sameLayout = [&] {
+            for (int row = 0; row < plain.count(); ++row)
+                QCOMPARE(kept.visualItemRect(kept.item(row)), plain.visualItemRect(plain.item(row)));
+        };
+        sameLayout();
+        for (QListWidget *list : {static_cast<QListWidget *>(&kept), &plain})
+            list->item(0)->setText(u"now the longest text of the whole list, by some way"_s);
+        sameLayout();
+        QFont larger = plain.font();
+        larger.setPointSize(larger.pointSize() * 2);
+        for (QListWidget *list : {static_cast<QListWidget *>(&kept), &plain})
+            list->setFont(larger);
+        sameLayout();
+        for (QListWidget *list : {static_cast<QListWidget *>(&kept), &plain})
+            list->setStyleSheet(u"QListView::item { padding: 6px; }"_s);
+        sameLayout();
     }
 };
 
