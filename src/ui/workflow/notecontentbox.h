@@ -27,8 +27,9 @@ public:
     // A note with a longer line is not edited: the editor lays out the whole line again at every
     // key, and a line of 64 KiB takes it 34 ms when it is words, 0.4 s when it is one word.
     static constexpr qsizetype LongestEditedLine = 16 * 1024;
-    // The characters the box takes in one turn of the event loop.
-    static constexpr qsizetype ShownAtOnce = 32 * 1024;
+    // The characters the box takes in one turn of the event loop: a part of one unbroken word, the
+    // slowest text to lay out, takes the box about 4 ms, so input and painting never wait a frame.
+    static constexpr qsizetype ShownAtOnce = 16 * 1024;
 
     explicit NoteContentBox(QPlainTextEdit &box);
 
