@@ -1,5 +1,7 @@
 #include "ui/hide/animationpacer.h"
 
+#include "core/hooks/callifset.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -28,8 +30,7 @@ void AnimationPacer::start(std::function<void()> present)
 void AnimationPacer::present()
 {
     ++m_presentCount;
-    if (m_present)
-        m_present();
+    callIfSet(m_present);
 }
 
 bool AnimationPacer::frame()

@@ -1,5 +1,6 @@
 #include "ui/hide/hidemode.h"
 
+#include "core/hooks/callifset.h"
 #include "core/settings/settings.h"
 #include "core/store/notestore.h"
 #include "ui/forms/form1.h"
@@ -63,10 +64,7 @@ HideModeHooks HideMode::windowHooks()
         c.bt_view->setVisible(hidden);
         Q_EMIT notesHiddenChanged(hidden);
     };
-    hooks.openPanel = [this](PanelMode panel) {
-        if (m_parts.openPanel)
-            m_parts.openPanel(panel);
-    };
+    hooks.openPanel = [this](PanelMode panel) { callIfSet(m_parts.openPanel, panel); };
     return hooks;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/shutdown/shutdown.h"
 
+#include "core/hooks/callifset.h"
 #include "core/seams/messageboxes.h"
 #include "core/seams/trayicon.h"
 #include "core/shutdown/closingeffect.h"
@@ -87,8 +88,7 @@ bool Shutdown::CloseProgram()
     Form1 &form = m_parts.form;
     form.controls().Text1->clear();
     m_parts.clearContentBackup();
-    if (m_parts.discardDraft)
-        m_parts.discardDraft();
+    callIfSet(m_parts.discardDraft);
     form.controls().List1->clear();
     m_parts.sounds.playSoundEvent(SoundEvent::ExitQuillbox);
     m_parts.trayIcon.hide();

@@ -35,8 +35,7 @@ void ListOrdering::selectRow(int row, bool scrollToTop, Selected selected)
         else
             list->scrollToTop();
     }
-    if (m_selectNote)
-        m_selectNote(selected);
+    callIfSet(m_selectNote, selected);
 }
 
 void ListOrdering::Sort(int order)
