@@ -1,6 +1,7 @@
 #include "ui/skin/skin.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void dateGlyphs_data();
     void dateGlyphs();
     void programIcon();
+    void programIconKeptSizesAreTheDrawing();
 };
 
 void SkinArtworkTest::buttonFaces_data()
@@ -138,6 +140,23 @@ void SkinArtworkTest::programIcon()
         QCOMPARE(image.size(), QSize(side, side));
         // The emblem's centre is drawn, not left transparent.
         QVERIFY(qAlpha(image.pixel(side / 2, side / 2)) > 0);
+    }
+}
+
+// The sizes a window manager is offered are kept with the skin's pictures; they and any other size
+// are the SVG's own drawing, pixel for pixel.
+void SkinArtworkTest::programIconKeptSizesAreTheDrawing()
+{
+    QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    const QIcon svg(QStringLiteral(":/assets/icon.svg"));
+    const QImage drawn = Skin(1.0, cache.path()).programIcon().pixmap(QSize(32, 32)).toImage();
+    const QIcon kept = Skin(1.0, cache.path()).programIcon(); // read back from the cache
+    QCOMPARE(kept.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+    QCOMPARE(drawn, kept.pixmap(QSize(32, 32)).toImage());
+    for (const int side : {16, 32, 64, 128, 22, 200}) {
+        const QImage shown = kept.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown, svg.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/skin/skin.h"
 
+#include "ui/skin/programiconengine.h"
 #include "ui/skin/skincache.h"
 #include "ui/skin/skincaptions.h"
 
@@ -229,6 +230,14 @@ bool isStillPicture(SkinPicture picture)
     return picture == SkinPicture::StillPicture || picture == SkinPicture::StillPicture2;
 }
 
+// The program icon's sizes kept drawn, in device pixels: those a window manager is offered.
+constexpr std::array<int, 4> KeptIconSides{16, 32, 64, 128};
+
+int iconKey(int sideIndex)
+{
+    return SkinButtonCount * 3 + SkinPictureCount + Skin::DateGlyphCount + sideIndex;
+}
+
 int ratioKey(qreal ratio)
 {
     return qRound(ratio * 100);
@@ -242,6 +251,7 @@ struct Drawing
         ButtonFaces,
         Picture,
         Glyph,
+        Icon,
     };
     Kind kind;
     int index; // the button, picture or glyph code
@@ -322,6 +332,9 @@ std::vector<SvgFileJob> skinJobs(qreal ratio)
         add("digits", {Drawing::Glyph, g, pixels({GlyphWidths[g], Skin::DateGlyphHeight}), ratio,
                        glyphIds[size_t(g)].constData()});
     }
+    // The icon's sizes are the desktop's pixels whatever the ratio.
+    for (std::size_t i = 0; i < KeptIconSides.size(); ++i)
+        add("icon", {Drawing::Icon, int(i), QSize(KeptIconSides[i], KeptIconSides[i]), 1.0});
     return jobs;
 }
 
@@ -372,6 +385,9 @@ SkinImages drawImages(qreal devicePixelRatio)
             case Drawing::Glyph:
                 keep(glyphKey(drawing.index), std::move(drawing.normal), drawing.ratio);
                 break;
+            case Drawing::Icon:
+                keep(iconKey(drawing.index), std::move(drawing.normal), drawing.ratio);
+                break;
             }
         }
     }
@@ -385,9 +401,18 @@ Skin::Skin(qreal devicePixelRatio, const QString &cacheDirectory)
       m_cache(
           std::make_unique<SkinCache>(cacheDirectory, cacheDirectory.isEmpty() ? QByteArray() : sourcesKey()))
 {
-    pictureSet(m_devicePixelRatio);
-    // The icon stays a drawing: the desktop asks for it at many sizes, each drawn only when asked for.
-    m_programIcon = QIcon(QStringLiteral(":/assets/icon.svg"));
+    const PictureSet &set = pictureSet(m_devicePixelRatio);
+    // The desktop asks for the icon at many sizes: the usual ones are kept drawn, any other is drawn
+    // from the SVG when first asked for.
+    QList<QPixmap> keptIcon;
+    for (std::size_t i = 0; i < KeptIconSides.size(); ++i)
+        keptIcon.append(set.value(iconKey(int(i))));
+    m_programIcon = QIcon(new ProgramIconEngine(keptIcon, [](QSize pixels) {
+        SvgFileJob job{QStringLiteral("icon"), {}};
+        job.drawings.push_back({Drawing::Icon, 0, pixels, 1.0});
+        drawFile(job);
+        return std::move(job.drawings.front().normal);
+    }));
 }
 
 Skin::~Skin() = default;
