@@ -4,12 +4,15 @@
 // runs the button, and the keyboard focus is always on a control that is shown.
 #include "x11session.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 class TestAtSpiTree : public QObject
 {
@@ -59,6 +62,19 @@ class TestAtSpiTree : public QObject
             reader.exitCode(),
             QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
             QString::fromUtf8(reader.readAllStandardError())};
+    }
+
+    // Reads the tree until a reading passes the check or the time is up, and gives that reading. The
+    // bus may answer a reading with part of the tree while the window changes (its scan line, the
+    // date), so a check is made on one reading, never on a fresh one read after it.
+    template <typename Check>
+    Reading readUntil(const X11Session &x, const QStringList &arguments, Check check, int milliseconds) const
+    {
+        Reading reading;
+        for (QDeadlineTimer deadline(milliseconds);
+             !check(reading = readTree(x, arguments)) && !deadline.hasExpired();)
+            QTest::qWait(100);
+        return reading;
     }
 
     // The element lines "role|name|actions|showing" without their depth.
@@ -146,24 +162,37 @@ private Q_SLOTS:
         startProgram(run);
         QTRY_VERIFY_WITH_TIMEOUT(!x.visibleWindows(QStringLiteral("^Quillbox$")).isEmpty(), 20000);
 
+        // The tree is read until one reading holds every control of the window, each named, pressable
+        // and showing.
+        const QStringList buttons{u"Exit"_s,         u"Date display"_s, u"Hide notes"_s, u"Add note"_s,
+                                  u"Edit note"_s,    u"Delete note"_s,  u"Lock note"_s,  u"Print note"_s,
+                                  u"Note content"_s, u"Options"_s,      u"Help"_s,       u"About"_s,
+                                  u"Minimize"_s};
         Reading tree;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (tree = readTree(x, {QStringLiteral("dump")}),
-             elements(tree.lines).contains(QStringLiteral("push button|Add note|press|showing"))),
+        QStringList shown;
+        const auto missing = [&] {
+            QStringList absent;
+            if (!shown.contains(QStringLiteral("frame|Quillbox||showing")))
+                absent << u"the frame"_s;
+            for (const QString &button : buttons) {
+                if (!shown.contains(QStringLiteral("push button|%1|press|showing").arg(button)))
+                    absent << button;
+            }
+            if (shown.filter(QRegularExpression(QStringLiteral("^list\\|Notes\\|"))).isEmpty())
+                absent << u"the note list"_s;
+            return absent;
+        };
+        tree = readUntil(
+            x, {QStringLiteral("dump")},
+            [&](const Reading &reading) {
+                shown = elements(reading.lines);
+                return missing().isEmpty();
+            },
             30000);
-        const QStringList shown = elements(tree.lines);
-        QVERIFY2(shown.contains(QStringLiteral("frame|Quillbox||showing")),
-                 qPrintable(tree.lines.join(u'\n')));
-        for (const char *button :
-             {"Exit", "Date display", "Hide notes", "Add note", "Edit note", "Delete note", "Lock note",
-              "Print note", "Note content", "Options", "Help", "About", "Minimize"})
-            QVERIFY2(
-                shown.contains(QStringLiteral("push button|%1|press|showing").arg(QLatin1String(button))),
-                button);
+        QVERIFY2(missing().isEmpty(), qPrintable(missing().join(u", ") + u"\n"_s + tree.lines.join(u'\n')));
         QVERIFY(
             shown.filter(QRegularExpression(QStringLiteral("^label\\|\\d\\d-\\d\\d\\.\\d{4}\\|"))).size() ==
             1);
-        QVERIFY(!shown.filter(QRegularExpression(QStringLiteral("^list\\|Notes\\|"))).isEmpty());
         // No element that can be pressed is a nameless filler.
         QVERIFY(shown.filter(QRegularExpression(QStringLiteral("^filler\\|\\|press"))).isEmpty());
 
@@ -258,7 +287,10 @@ private Q_SLOTS:
                             .isEmpty();
             });
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!readTree(x, {QStringLiteral("focus")}).lines.isEmpty(), 30000);
+        QVERIFY(!readUntil(
+                     x, {QStringLiteral("focus")},
+                     [](const Reading &reading) { return !reading.lines.isEmpty(); }, 30000)
+                     .lines.isEmpty());
         x.keys({QStringLiteral("alt+o")});
         QTest::qWait(500); // the panel's steps run at once without the motions, but after the key
 
