@@ -1,8 +1,9 @@
 // CPU use while each hide-mode animation plays on the normal layout's drawing area (401 x 337
 // pixels), on a private Xvfb: the benchmark's own process and the X server's share (read from the
-// server's /proc/PID/stat), since drawing that reaches the screen costs the server as much again.
-// Each animation plays for QUILLBOX_BENCH_HIDE_SECONDS seconds (default 10). The floor is the same
-// window shown idle for as long. Counters: program_percent and x_percent of one core, their
+// server's per-thread schedstat), since drawing that reaches the screen costs the server as much again.
+// Each animation plays for QUILLBOX_BENCH_HIDE_SECONDS seconds (default 10). Two floors: the same
+// window shown idle for as long, and its canvas shown again whole 60 times a second with nothing
+// drawn (what the window system path alone costs at the animations' rate). Counters: program_percent and x_percent of one core, their
 // total_percent, and paints_per_second, the paints of the canvas that went to the window system.
 // Where Xvfb is missing the run falls back to the offscreen platform and reports no X share.
 #include "services/mersennerandom.h"
@@ -65,6 +66,12 @@ CpuShare &idleShare()
     return share;
 }
 
+CpuShare &refreshShare()
+{
+    static CpuShare share;
+    return share;
+}
+
 // The main window's drawing area, shown in a window of the main window's size; counts its paints.
 struct Stage final : QObject
 {
@@ -91,12 +98,12 @@ template <typename Play> CpuShare measure(benchmark::State &state, Play &&play)
     QElapsedTimer wall;
     wall.start();
     const double programBefore = ownCpuSeconds();
-    const double xBefore = processCpuSeconds(xServerPid);
+    const ProcessCpu xBefore(xServerPid);
     play();
     const double seconds = wall.nsecsElapsed() / 1e9;
     state.SetIterationTime(seconds);
     CpuShare share{100.0 * (ownCpuSeconds() - programBefore) / seconds,
-                   100.0 * (processCpuSeconds(xServerPid) - xBefore) / seconds};
+                   100.0 * ProcessCpu(xServerPid).secondsSince(xBefore) / seconds};
     state.counters["program_percent"] = share.program;
     state.counters["x_percent"] = share.xServer;
     state.counters["total_percent"] = share.total();
@@ -116,6 +123,27 @@ void BM_IdleWindowCpu(benchmark::State &state)
     waitSeconds(1); // the first paint and mapping are not part of idling
     for (auto _ : state)
         idleShare() = measure(state, [] { waitSeconds(playSeconds()); });
+}
+
+// The second floor: the canvas shows its whole area again HideCanvas::UpdatesPerSecond times a
+// second with nothing drawn, the least any animation at that rate costs through Qt's widgets on X.
+void BM_CanvasRefreshCpu(benchmark::State &state)
+{
+    Stage stage;
+    waitSeconds(1);
+    QTimer refresh;
+    refresh.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&refresh, &QTimer::timeout, &stage.canvas,
+                     [&stage] { stage.canvas.showChanged(stage.canvas.rect()); });
+    for (auto _ : state) {
+        QElapsedTimer wall;
+        wall.start();
+        stage.paints = 0;
+        refresh.start(1000 / HideCanvas::UpdatesPerSecond);
+        refreshShare() = measure(state, [] { waitSeconds(playSeconds()); });
+        refresh.stop();
+        state.counters["paints_per_second"] = stage.paints / (wall.nsecsElapsed() / 1e9);
+    }
 }
 
 void BM_HideAnimationCpu(benchmark::State &state)
@@ -180,6 +208,12 @@ void printSummary()
                 "above it by %.2f points (x%.1f)\n",
                 idle.program, idle.total(), shareByAnimation()[highest].total() - idle.total(),
                 idle.total() > 0 ? shareByAnimation()[highest].total() / idle.total() : 0.0);
+    const CpuShare &refresh = refreshShare();
+    std::printf("floor, the whole canvas shown again %d times a second with nothing drawn: program %.2f %%, "
+                "program + X server %.2f %%; median animation x%.2f, highest x%.2f\n",
+                HideCanvas::UpdatesPerSecond, refresh.program, refresh.total(),
+                refresh.program > 0 ? median / refresh.program : 0.0,
+                refresh.total() > 0 ? shareByAnimation()[highest].total() / refresh.total() : 0.0);
 }
 
 } // namespace
@@ -199,6 +233,10 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("BM_IdleWindowCpu", BM_IdleWindowCpu)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("BM_CanvasRefreshCpu", BM_CanvasRefreshCpu)
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kSecond);

@@ -10,7 +10,10 @@
 // start until the first drawing into its main window reaches the X server, as the server's DAMAGE
 // extension reports it: dynamic linking, Qt's start, the connection to the server, the load and the
 // paint. Beside it, in turns, its floor: the bare window (bare_window) started the same way. Both
-// report their peak memory (VmHWM) and the shared libraries mapped at the first paint.
+// report their peak memory (VmHWM) and the shared libraries mapped at the first paint. A closer
+// floor runs in the same turns, the bare window holding a list of 400 subjects and a text box
+// (bare_window --controls): its figures and their ratio to the bare window's show what showing text
+// in Qt's item views costs before any of the program's own work.
 #include "app/program.h"
 #include "services/productionservices.h"
 #include "ui/forms/form1.h"
@@ -283,21 +286,25 @@ void BM_ProcessStartToFirstPaint(benchmark::State &state)
         state.SkipWithError("the main window was never drawn");
         return;
     }
-    std::vector<double> seconds, floorSeconds, peak, floorPeak;
+    std::vector<double> seconds, floorSeconds, controlsSeconds, peak, floorPeak, controlsPeak;
     int libraries = 0;
     int floorLibraries = 0;
     for (auto _ : state) {
         const auto floor = startOnce(watch, bare, {}, environment, "Bare window");
+        const auto controls =
+            startOnce(watch, bare, {QStringLiteral("--controls")}, environment, "Bare window");
         const auto measured = startOnce(watch, program, arguments, environment, "Quillbox");
-        if (!floor || !measured) {
+        if (!floor || !controls || !measured) {
             state.SkipWithError("a window was never drawn");
             return;
         }
         state.SetIterationTime(measured->seconds);
         seconds.push_back(measured->seconds);
         floorSeconds.push_back(floor->seconds);
+        controlsSeconds.push_back(controls->seconds);
         peak.push_back(measured->peakMegabytes);
         floorPeak.push_back(floor->peakMegabytes);
+        controlsPeak.push_back(controls->peakMegabytes);
         libraries = measured->libraries;
         floorLibraries = floor->libraries;
     }
@@ -308,6 +315,11 @@ void BM_ProcessStartToFirstPaint(benchmark::State &state)
     state.counters["x_floor_peak"] = median(peak) / median(floorPeak);
     state.counters["libraries"] = libraries;
     state.counters["floor_libraries"] = floorLibraries;
+    // The closer floor: the bare window holding a list of 400 subjects and a text box.
+    state.counters["controls_ms"] = median(controlsSeconds) * 1e3;
+    state.counters["controls_peak_MB"] = median(controlsPeak);
+    state.counters["controls_x_floor"] = median(controlsSeconds) / median(floorSeconds);
+    state.counters["controls_x_floor_peak"] = median(controlsPeak) / median(floorPeak);
     state.SetLabel(platformLabel().toStdString() +
                    ", floor: bare window; goals x_floor <= 1.5, x_floor_peak <= 1.3");
 }

@@ -132,6 +132,35 @@ private Q_SLOTS:
         }
     }
 
+    void captionsAreTranslatedInTheirTextElementsOnly_data()
+    {
+        QTest::addColumn<QByteArray>("svg");
+        QTest::addColumn<QByteArray>("expected"); // {ADD}: the caption's German text
+        QTest::newRow("a caption") << "<svg><text x=\"1\">ADD</text></svg>"_ba
+                                   << "<svg><text x=\"1\">{ADD}</text></svg>"_ba;
+        QTest::newRow("two, both") << "<text>ADD</text><text class=\"c\">HIDE NOTES</text>"_ba
+                                   << "<text>{ADD}</text><text class=\"c\">{HIDE NOTES}</text>"_ba;
+        QTest::newRow("not a caption") << "<text>QUILLBOX</text>"_ba << "<text>QUILLBOX</text>"_ba;
+        QTest::newRow("a text path") << "<textPath>ADD</textPath>"_ba << "<textPath>ADD</textPath>"_ba;
+        QTest::newRow("a caption in parts") << "<text>ADD<tspan>!</tspan></text><text>ADD</text>"_ba
+                                            << "<text>ADD<tspan>!</tspan></text><text>{ADD}</text>"_ba;
+        QTest::newRow("unclosed") << "<text>ADD"_ba << "<text>ADD"_ba;
+        QTest::newRow("a tag never ended") << "<text x=\"ADD</text>"_ba << "<text x=\"ADD</text>"_ba;
+    }
+
+    void captionsAreTranslatedInTheirTextElementsOnly()
+    {
+        QFETCH(QByteArray, svg);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(installTranslation(*QCoreApplication::instance(), {u"de"_s}), u"de"_s);
+        for (const char *caption : {"ADD", "HIDE NOTES"}) {
+            const QString german = QCoreApplication::translate("SkinCaptions", caption);
+            QVERIFY(german != QLatin1String(caption));
+            expected.replace("{" + QByteArray(caption) + "}", german.toHtmlEscaped().toUtf8());
+        }
+        QCOMPARE(withTranslatedCaptions(svg), expected);
+    }
+
     void menuMnemonicsDifferInGerman()
     {
         // The list menu's entries are made once, in the language of the first call.

@@ -1,7 +1,6 @@
 #include "ui/skin/skincaptions.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -37,10 +36,10 @@ constexpr const char *Captions[] = {
     QT_TRANSLATE_NOOP("SkinCaptions", "PLEASE SELECT A NOTE"),
 };
 
-const char *knownCaption(const QByteArray &text)
+const char *knownCaption(QByteArrayView text)
 {
     const auto found = std::find_if(std::begin(Captions), std::end(Captions),
-                                    [&text](const char *caption) { return text == caption; });
+                                    [text](const char *caption) { return text == QByteArrayView(caption); });
     return found == std::end(Captions) ? nullptr : *found;
 }
 
@@ -48,24 +47,35 @@ const char *knownCaption(const QByteArray &text)
 
 QByteArray withTranslatedCaptions(const QByteArray &svg)
 {
-    // Each call has its own expression: the skin draws its files on several threads at once.
-    const QRegularExpression textElement(QStringLiteral("(<text[^>]*>)([^<]*)</text>"));
-    const QString source = QString::fromUtf8(svg);
-    QString translated;
+    // A text element is "<text", its attributes up to the first '>', then its caption up to the first
+    // '<', which must begin "</text>". A plain scan: the skin reads every file at each start.
+    static constexpr QByteArrayView Open = "<text";
+    static constexpr QByteArrayView Close = "</text>";
+    QByteArray translated;
     qsizetype copiedUpTo = 0;
-    for (const QRegularExpressionMatch &match : textElement.globalMatch(source)) {
-        const char *caption = knownCaption(match.captured(2).toUtf8());
+    for (qsizetype from = svg.indexOf(Open); from >= 0; from = svg.indexOf(Open, from)) {
+        const qsizetype tagEnd = svg.indexOf('>', from);
+        const qsizetype captionEnd = tagEnd < 0 ? -1 : svg.indexOf('<', tagEnd + 1);
+        if (captionEnd < 0)
+            break;
+        if (!QByteArrayView(svg).sliced(captionEnd).startsWith(Close)) {
+            ++from;
+            continue;
+        }
+        from = captionEnd + Close.size();
+        const qsizetype captionStart = tagEnd + 1;
+        const char *caption = knownCaption(QByteArrayView(svg).sliced(captionStart, captionEnd - captionStart));
         if (!caption)
             continue;
         const QString text = QCoreApplication::translate("SkinCaptions", caption);
         if (text == QLatin1String(caption))
             continue;
-        translated += QStringView(source).mid(copiedUpTo, match.capturedStart(2) - copiedUpTo);
-        translated += text.toHtmlEscaped();
-        copiedUpTo = match.capturedEnd(2);
+        translated += QByteArrayView(svg).sliced(copiedUpTo, captionStart - copiedUpTo);
+        translated += text.toHtmlEscaped().toUtf8();
+        copiedUpTo = captionEnd;
     }
     if (copiedUpTo == 0)
         return svg;
-    translated += QStringView(source).mid(copiedUpTo);
-    return translated.toUtf8();
+    translated += QByteArrayView(svg).sliced(copiedUpTo);
+    return translated;
 }
