@@ -112,6 +112,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void aCanvasIsBlackAndHoldsNoImageBeforeTheFirstAnimation();
     void everyAnimationDrawsFramesUntilStopped_data();
     void everyAnimationDrawsFramesUntilStopped();
     void onlyChangesAreSentAtMostOnceARefresh_data();
@@ -189,6 +190,20 @@ QString TestAnimationPlayer::writePicture(const QString &name, const QColor &col
     if (!image.save(path))
         return QString();
     return path;
+}
+
+void TestAnimationPlayer::aCanvasIsBlackAndHoldsNoImageBeforeTheFirstAnimation()
+{
+    // The program makes its canvas at start; most sessions never hide the notes.
+    QVERIFY(m_canvas->image().isNull());
+    m_canvas->show();
+    const QImage shown = m_canvas->grab().toImage();
+    QCOMPARE(shown.size(), QSize(401, 337));
+    QCOMPARE(litPixels(shown), 0);
+    // The first animation makes the image at the area's size.
+    stopWhen([this] { return m_player->presentCount() >= 2; });
+    m_player->run(1);
+    QCOMPARE(m_canvas->image().size(), QSize(401, 337));
 }
 
 void TestAnimationPlayer::everyAnimationDrawsFramesUntilStopped_data()

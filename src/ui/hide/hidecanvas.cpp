@@ -19,7 +19,6 @@ HideCanvas::HideCanvas(QWidget *parent) : QWidget(parent)
     m_nextRefresh.setSingleShot(true);
     m_nextRefresh.setTimerType(Qt::PreciseTimer);
     connect(&m_nextRefresh, &QTimer::timeout, this, &HideCanvas::sendPending);
-    resetImage();
 }
 
 void HideCanvas::resetImage()
@@ -83,5 +82,9 @@ void HideCanvas::paintEvent(QPaintEvent *)
 {
     m_awaitingPaint = false;
     QPainter painter(this);
-    painter.drawImage(rect(), m_image);
+    // No image is made before the first animation: the area is black until then.
+    if (m_image.isNull())
+        painter.fillRect(rect(), Qt::black);
+    else
+        painter.drawImage(rect(), m_image);
 }

@@ -7,7 +7,8 @@
 #include <QWidget>
 
 // hiddenImage: the drawing area of hide mode over the note area. The animations draw into its
-// off-screen image; the widget shows that image, stretched to its own size.
+// off-screen image, made by the first resetImage(); the widget shows that image, stretched to its own
+// size, and black while there is none.
 class HideCanvas final : public QWidget
 {
     Q_OBJECT
