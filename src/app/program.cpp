@@ -449,22 +449,21 @@ bool Program::refuseSecondCopy()
     return true;
 }
 
-void Program::playStartSound()
+void Program::playStartSound(const IniFile &settingsFile)
 {
     const bool soundOn =
-        settingBool(ReadSetting(m_dataDirectory, u"options", u"sound_on", QStringLiteral("False")))
-            .value_or(false);
+        settingBool(settingText(settingsFile, u"options", u"sound_on", QStringLiteral("False"))).value_or(false);
     const QString startFile =
-        ReadSetting(m_dataDirectory, u"sound events", soundFileKey(SoundEvent::StartQuillbox), QString());
+        settingText(settingsFile, u"sound events", soundFileKey(SoundEvent::StartQuillbox), QString());
     m_sounds.playStartSound(soundOn, startFile);
 }
 
-bool Program::applySettings(const NoteDirectoryListing &present)
+bool Program::applySettings(const NoteDirectoryListing &present, const SettingsFileRead &settingsFile)
 {
     const Form1Controls &c = m_form->controls();
     const FontSources fonts{fontFamilyExists, fontFamilyExists, fontChoiceOf(c.List1), fontChoiceOf(c.Text1)};
     NoteCollection listed;
-    const SettingsLoad load = ApplySettings(m_settings, listed, m_dataDirectory, fonts, &present);
+    const SettingsLoad load = ApplySettings(m_settings, listed, settingsFile, m_dataDirectory, fonts, &present);
     m_store.setListedNotes(listed);
     if (load.outcome == SettingsLoad::Outcome::Unreadable) {
         // Writing over it later would drop the list of notes it holds: stop before anything is lost.
@@ -523,10 +522,13 @@ bool Program::load(StartForm &splash)
     if (refuseSecondCopy())
         return false;
     m_services.random.seed(quint64(m_services.clock.now().toMSecsSinceEpoch()));
-    playStartSound();
+    // The settings file is read once: its sound settings start the start-up sound before the rest
+    // is applied.
+    const SettingsFileRead settingsFile = readSettingsLines(m_dataDirectory);
+    playStartSound(settingsFile.values);
     // One pass over the directory serves the settings' note lines and the notes that arrived.
     const NoteDirectoryListing present = scanNoteDirectory(m_dataDirectory);
-    if (!applySettings(present))
+    if (!applySettings(present, settingsFile))
         return false;
     m_spelling->setChecking(m_settings.spell_check);
     QCoreApplication::processEvents();

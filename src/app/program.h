@@ -22,6 +22,7 @@ class DateStrip;
 class FindInNotes;
 class EditorSpelling;
 class FontDialog;
+class IniFile;
 class Form1;
 class HideMode;
 class ListOrdering;
@@ -31,6 +32,7 @@ class NoteDrafts;
 class NoteListRows;
 class OutsideChanges;
 struct NoteDirectoryListing;
+struct SettingsFileRead;
 class Shutdown;
 class MinimizeAndTray;
 class NotePrinting;
@@ -87,8 +89,8 @@ public:
 
 private:
     bool refuseSecondCopy();
-    void playStartSound();
-    bool applySettings(const NoteDirectoryListing &present);
+    void playStartSound(const IniFile &settingsFile);
+    bool applySettings(const NoteDirectoryListing &present, const SettingsFileRead &settingsFile);
     void applyScreenFonts();
     void fillNoteList();
     void buildDateStrip();

@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "app/singleinstance.h"
+#include "core/sound/soundevent.h"
 #include "core/startup/machinelocal.h"
 #include "fakeservices.h"
 #include "ui/forms/form1.h"
@@ -195,6 +196,35 @@ private Q_SLOTS:
         QVERIFY(program->form().isVisible());
         QVERIFY(!splash.isVisible());
         QVERIFY(m_fakes.messageBoxes.requests.isEmpty());
+    }
+
+    void startSoundFollowsTheSettingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<bool>("played");
+        QTest::newRow("sounds on") << QByteArray("sound_on=yes") << true;
+        QTest::newRow("sounds off") << QByteArray("sound_on=No") << false;
+        QTest::newRow("not said: off") << QByteArray() << false;
+    }
+
+    void startSoundFollowsTheSettingsFile()
+    {
+        QFETCH(QByteArray, options);
+        QFETCH(bool, played);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("quil0001.nte")), noteFile("Alpha", "first"));
+        writeFile(dir.filePath(QStringLiteral("quillbox.ini")),
+                  "[Options]\r\n" + options + "\r\n[Sound Events]\r\n" +
+                      soundFileKey(SoundEvent::StartQuillbox).toLatin1() +
+                      "=/sounds/start.wav\r\n[Notes]\r\nnote_filename=quil0001\r\n");
+        m_fakes.soundPlayer.played.clear();
+        StartForm splash(*m_skin);
+        auto program = makeProgram(dir.path());
+        QVERIFY(program->load(splash));
+        QCOMPARE(m_fakes.soundPlayer.played.contains(QStringLiteral("/sounds/start.wav")), played);
+        // The one reading of the file serves the notes and the options too.
+        QCOMPARE(program->form().controls().List1->count(), 1);
+        QCOMPARE(program->settings().sound_on, played);
     }
 
     void listsNotesInStoredOrderWithNoRowSelected()

@@ -183,9 +183,16 @@ void readSettingValues(Settings &settings, const IniFile &file, const FontSource
 SettingsLoad ApplySettings(Settings &settings, NoteCollection &notes, const QString &appDirectory,
                            const FontSources &fonts, const NoteDirectoryListing *present)
 {
-    const SettingsFileContent content = readSettingsFile(appDirectory);
-    const QStringList lines = IniFile::decodeLines(content.bytes);
-    readSettingValues(settings, IniFile(lines), fonts);
+    return ApplySettings(settings, notes, readSettingsLines(appDirectory), appDirectory, fonts, present);
+}
+
+SettingsLoad ApplySettings(Settings &settings, NoteCollection &notes, const SettingsFileRead &file,
+                           const QString &appDirectory, const FontSources &fonts,
+                           const NoteDirectoryListing *present)
+{
+    const SettingsFileContent &content = file.content;
+    const QStringList &lines = file.lines;
+    readSettingValues(settings, file.values, fonts);
     settings.keptLines = keptSettingLines(lines);
     notes.clear();
 

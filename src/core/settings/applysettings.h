@@ -2,6 +2,7 @@
 
 #include "core/settings/inifile.h"
 #include "core/settings/settings.h"
+#include "core/settings/settingsfile.h"
 #include "core/store/notecollection.h"
 
 #include <QString>
@@ -43,6 +44,11 @@ struct SettingsLoad
 // defaults, notes stays empty and the file is left alone.
 SettingsLoad ApplySettings(Settings &settings, NoteCollection &notes, const QString &appDirectory,
                            const FontSources &fonts, const NoteDirectoryListing *present = nullptr);
+
+// The same from the file as already read from appDirectory, so that a start reads it once.
+SettingsLoad ApplySettings(Settings &settings, NoteCollection &notes, const SettingsFileRead &file,
+                           const QString &appDirectory, const FontSources &fonts,
+                           const NoteDirectoryListing *present);
 
 // The reading of the values alone, every default and limit applied; notes are not touched.
 void readSettingValues(Settings &settings, const IniFile &file, const FontSources &fonts);

@@ -46,9 +46,16 @@ QString settingText(const IniFile &file, QStringView section, QStringView key, c
     return *value;
 }
 
+SettingsFileRead readSettingsLines(const QString &appDirectory)
+{
+    SettingsFileRead read{readSettingsFile(appDirectory), {}, {}};
+    read.lines = IniFile::decodeLines(read.content.bytes);
+    read.values = IniFile(read.lines);
+    return read;
+}
+
 QString ReadSetting(const QString &appDirectory, QStringView section, QStringView key,
                     const QString &defaultValue)
 {
-    const SettingsFileContent content = readSettingsFile(appDirectory);
-    return settingText(IniFile(IniFile::decodeLines(content.bytes)), section, key, defaultValue);
+    return settingText(readSettingsLines(appDirectory).values, section, key, defaultValue);
 }

@@ -26,11 +26,20 @@ struct SettingsFileContent
 // can neither block nor be mistaken for settings.
 SettingsFileContent readSettingsFile(const QString &appDirectory);
 
+// The settings file read once and taken apart: what was read, its lines and the settings they hold.
+struct SettingsFileRead
+{
+    SettingsFileContent content;
+    QStringList lines;
+    IniFile values;
+};
+
+SettingsFileRead readSettingsLines(const QString &appDirectory);
+
 // A setting as text: the stored value with "yes" and "no" (in any case) turned to "true" and "false";
 // defaultValue when the value is empty or the key, its section or the file is missing.
 QString settingText(const IniFile &file, QStringView section, QStringView key, const QString &defaultValue);
 
-// The same for one setting straight from the file in appDirectory; used before the settings are
-// applied, for the start-up sound.
+// The same for one setting straight from the file in appDirectory.
 QString ReadSetting(const QString &appDirectory, QStringView section, QStringView key,
                     const QString &defaultValue);
