@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -76,18 +77,23 @@ double millisecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+QList<QByteArray> folderFiles(const QString &path)
+{
+    QList<QByteArray> files{QFile::encodeName(path + QStringLiteral("quillbox.ini"))};
+    for (int n = 1; n <= NoteCount; ++n)
+        files.append(QFile::encodeName(path + NoteStore::fileBaseNameFor(n) + QStringLiteral(".nte")));
+    return files;
+}
+
 // The floor: open, one read and close of the settings file and of every note, nothing more.
 void BM_StartStorePathFloor(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString path = writeFolder(dir);
-    QList<QByteArray> files{QFile::encodeName(path + QStringLiteral("quillbox.ini"))};
-    for (int n = 1; n <= NoteCount; ++n)
-        files.append(QFile::encodeName(path + NoteStore::fileBaseNameFor(n) + QStringLiteral(".nte")));
+    const QList<QByteArray> files = folderFiles(writeFolder(dir));
     static char buffer[1 << 16];
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        for (const QByteArray &file : std::as_const(files)) {
+        for (const QByteArray &file : files) {
             const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
             benchmark::DoNotOptimize(::read(fd, buffer, sizeof buffer));
             ::close(fd);
@@ -96,6 +102,28 @@ void BM_StartStorePathFloor(benchmark::State &state)
     g_floorMs = millisecondsSince(start) / double(state.iterations());
 }
 BENCHMARK(BM_StartStorePathFloor)->Unit(benchmark::kMillisecond);
+
+// The same with the one more call per file the store cannot go without: fstat, for the stamp (size,
+// time, inode) of the version read, by which no write ever replaces a change it has not seen.
+void BM_StartStorePathStampedFloor(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QList<QByteArray> files = folderFiles(writeFolder(dir));
+    static char buffer[1 << 16];
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        for (const QByteArray &file : files) {
+            const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            struct stat status{};
+            benchmark::DoNotOptimize(::fstat(fd, &status));
+            benchmark::DoNotOptimize(::read(fd, buffer, sizeof buffer));
+            ::close(fd);
+        }
+    }
+    if (g_floorMs > 0)
+        state.counters["x_floor"] = millisecondsSince(start) / double(state.iterations()) / g_floorMs;
+}
+BENCHMARK(BM_StartStorePathStampedFloor)->Unit(benchmark::kMillisecond);
 
 // The whole start-up store path: one scan of the folder, the settings read and their note lines
 // taken, every note read, the note list filled.
