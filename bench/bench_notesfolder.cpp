@@ -85,8 +85,9 @@ QList<QByteArray> folderFiles(const QString &path)
     return files;
 }
 
-// The floor: open, one read and close of the settings file and of every note, nothing more.
-void BM_StartStorePathFloor(benchmark::State &state)
+// Reads the settings file and every note with plain calls, open, one read and close, and with
+// `stamped` fstat as well; the milliseconds one pass takes.
+double plainReadMs(benchmark::State &state, bool stamped)
 {
     QTemporaryDir dir;
     const QList<QByteArray> files = folderFiles(writeFolder(dir));
@@ -94,12 +95,22 @@ void BM_StartStorePathFloor(benchmark::State &state)
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (const QByteArray &file : files) {
-            const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+            const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | (stamped ? O_NOFOLLOW : 0));
+            if (stamped) {
+                struct stat status{};
+                benchmark::DoNotOptimize(::fstat(fd, &status));
+            }
             benchmark::DoNotOptimize(::read(fd, buffer, sizeof buffer));
             ::close(fd);
         }
     }
-    g_floorMs = millisecondsSince(start) / double(state.iterations());
+    return millisecondsSince(start) / double(state.iterations());
+}
+
+// The floor: plain reads of the same files, nothing more.
+void BM_StartStorePathFloor(benchmark::State &state)
+{
+    g_floorMs = plainReadMs(state, false);
 }
 BENCHMARK(BM_StartStorePathFloor)->Unit(benchmark::kMillisecond);
 
@@ -107,21 +118,9 @@ BENCHMARK(BM_StartStorePathFloor)->Unit(benchmark::kMillisecond);
 // time, inode) of the version read, by which no write ever replaces a change it has not seen.
 void BM_StartStorePathStampedFloor(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    const QList<QByteArray> files = folderFiles(writeFolder(dir));
-    static char buffer[1 << 16];
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        for (const QByteArray &file : files) {
-            const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-            struct stat status{};
-            benchmark::DoNotOptimize(::fstat(fd, &status));
-            benchmark::DoNotOptimize(::read(fd, buffer, sizeof buffer));
-            ::close(fd);
-        }
-    }
+    const double ms = plainReadMs(state, true);
     if (g_floorMs > 0)
-        state.counters["x_floor"] = millisecondsSince(start) / double(state.iterations()) / g_floorMs;
+        state.counters["x_floor"] = ms / g_floorMs;
 }
 BENCHMARK(BM_StartStorePathStampedFloor)->Unit(benchmark::kMillisecond);
 
